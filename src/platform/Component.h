@@ -1,0 +1,74 @@
+#pragma once
+// Base of every behaviour attached to a Node. Lifecycle, as the game expects of its engine:
+// Awake when the node is first active, OnEnable/OnDisable with the active state, Start once
+// before the first Update (on the frame after creation), Update each frame, OnDestroy at the
+// end of the frame in which it was destroyed.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/LifeToken.h"
+#include "platform/Routine.h"
+
+class Node;
+class World;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component& other) : enabled_(other.enabled_) {}  // node, life and state are not copied
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Node* GetNode() const { return node_; }
+    Node* gameObject() const { return node_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on a node that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool Destroyed() const { return destroyed_; }
+    bool DestroyPending() const { return destroyPending_; }
+
+    std::weak_ptr<const void> Life() const { return life_.Weak(); }
+
+    // Runs the routine at once up to its first wait; it then resumes in the frame loop and
+    // ends with this component (destroyed) or its node (deactivated).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The node's UI rectangle changed size.
+    virtual void OnRectSizeChanged() {}
+    // The application was paused or resumed.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Node;
+    friend class World;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool destroyPending_ = false;
+    LifeToken life_;
+};
+
+// CRTP helper: gives a component Clone() from its copy constructor.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};

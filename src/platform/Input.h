@@ -1,0 +1,68 @@
+#pragma once
+// Pointer input: events from the backend, routed to handlers on nodes, plus the polled state
+// (touch count, first touch) that swipe code reads. The mouse is touch 0.
+#include <optional>
+#include <vector>
+
+#include "platform/Math.h"
+
+struct PointerEventData {
+    Vector2 position;       // pixels, origin bottom-left
+    Vector2 pressPosition;  // where the press began
+    Vector2 delta;
+    int pointerId = 0;
+};
+
+// Mixin for components that take pointer input. Down goes to the topmost handler under the
+// pointer; drag and up go to the node where the press began.
+class IPointerHandler {
+public:
+    virtual ~IPointerHandler() = default;
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnScroll(const PointerEventData&, float /*amount*/) {}
+    // Whether this handler takes the press at all (buttons that are not interactable say no).
+    virtual bool WantsPointer() const { return true; }
+    virtual bool WantsScroll() const { return false; }
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// A raw event from the backend or a script.
+struct InputEvent {
+    enum class Type { Down, Move, Up, Wheel, Key, Quit, Resize, Pause, Resume } type;
+    Vector2 position;  // pixels, origin bottom-left
+    int pointerId = 0;
+    float wheel = 0;
+    int key = 0;       // for Key: an ASCII code or one of the Key constants
+    Vector2 size{};    // for Resize
+};
+
+namespace Key {
+constexpr int Escape = 27;
+constexpr int F12 = 0x1000 + 12;
+constexpr int Back = 0x2000;  // the phone's back button, Escape on desktop
+}
+
+// Polled input state, refreshed each frame by the router.
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static bool GetKeyDown(int key);   // this frame
+    static bool anyPointerDown();
+    static Vector2 mousePosition();
+
+    // Frame loop use.
+    static void BeginFrame();
+    static void Feed(const InputEvent& e);
+    static void Reset();
+};

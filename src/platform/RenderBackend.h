@@ -1,0 +1,59 @@
+#pragma once
+// The handful of drawing calls the scene renderer needs; the SDL backend implements them for a
+// window and for the headless software surface. Coordinates are pixels, origin bottom-left.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/TextLabel.h"
+
+struct TextDraw {
+    std::string text;
+    float sizePx = 16;
+    Color color;
+    RectF rect;  // pixels
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool bold = false;
+    bool wrap = false;
+    bool shrinkToFit = true;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual Vector2 OutputSize() const = 0;
+    virtual void Clear(Color c) = 0;
+    virtual void FillRect(const RectF& px, Color c, float cornerRadiusPx = 0) = 0;
+    // `sprite` is a resource path without extension (e.g. "sprites/check").
+    virtual void DrawSprite(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) = 0;
+    virtual void DrawText(const TextDraw& t) = 0;
+    // Width and height in pixels of one line of text.
+    virtual Vector2 MeasureText(const std::string& text, float sizePx, bool bold) = 0;
+    // A thick polyline; dashed when dashPx > 0 (dash and gap of that length).
+    virtual void DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) = 0;
+    virtual void SetClip(const RectF* px) = 0;
+    virtual void Present() = 0;
+    virtual bool SavePng(const std::string& path) = 0;
+};
+
+// A backend that draws nothing; for tests that only step frames.
+class NullRenderBackend : public RenderBackend {
+public:
+    explicit NullRenderBackend(Vector2 size = {540, 960}) : size_(size) {}
+    Vector2 OutputSize() const override { return size_; }
+    void Clear(Color) override {}
+    void FillRect(const RectF&, Color, float) override {}
+    void DrawSprite(const std::string&, const RectF&, Color, bool) override {}
+    void DrawText(const TextDraw&) override {}
+    Vector2 MeasureText(const std::string& text, float sizePx, bool) override {
+        return {static_cast<float>(text.size()) * sizePx * 0.5f, sizePx};
+    }
+    void DrawPolyline(const std::vector<Vector2>&, float, Color, float, bool) override {}
+    void SetClip(const RectF*) override {}
+    void Present() override {}
+    bool SavePng(const std::string&) override { return false; }
+
+private:
+    Vector2 size_;
+};

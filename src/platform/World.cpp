@@ -1,0 +1,483 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/LineRenderer.h"
+#include "platform/Log.h"
+#include "platform/RenderBackend.h"
+#include "platform/TextLabel.h"
+#include "platform/Time.h"
+
+namespace {
+World* g_current = nullptr;
+
+const Canvas* CanvasOf(const Node* n) {
+    for (const Node* p = n; p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+}  // namespace
+
+World::World()
+    : sceneRoot_(std::make_unique<Node>("Scene")), persistentRoot_(std::make_unique<Node>("DontDestroyOnLoad")) {
+    previous_ = g_current;
+    g_current = this;
+    camera_.SetScreenSize(screen_);
+}
+
+World::~World() {
+    // Components may still touch the world while they are destroyed.
+    g_current = this;
+    routines_.StopAll();
+    if (sceneRoot_) sceneRoot_->DestroyNow();
+    if (persistentRoot_) persistentRoot_->DestroyNow();
+    routines_.StopAll();
+    sceneRoot_.reset();
+    persistentRoot_.reset();
+    tweens_.Clear();
+    g_current = previous_;
+}
+
+World& World::Current() {
+    assert(g_current && "no World");
+    return *g_current;
+}
+bool World::HasCurrent() { return g_current != nullptr; }
+
+void World::DontDestroyOnLoad(Node* node) {
+    if (!node || persistentRoot_->IsAncestorOf(node)) return;
+    node->SetParent(persistentRoot_.get());
+}
+
+void World::RegisterScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+
+void World::LoadScene(int index) { pendingScene_ = index; }
+
+void World::LoadSceneNow(int index) { DoLoadScene(index); }
+
+void World::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    ForEachComponent(persistentRoot_.get(), [](Component* c) { c->OnApplicationQuit(); });
+    ForEachComponent(sceneRoot_.get(), [](Component* c) { c->OnApplicationQuit(); });
+}
+
+void World::DoLoadScene(int index) {
+    auto it = scenes_.find(index);
+    if (it == scenes_.end()) {
+        Log::Error("Scene " + std::to_string(index) + " is not registered");
+        return;
+    }
+    DestroyQueued();
+    if (sceneRoot_) {
+        sceneRoot_->DestroyNow();
+        sceneRoot_.reset();
+    }
+    sceneRoot_ = std::make_unique<Node>("Scene");
+    // Build inactive so every component gets its fields before Awake, then wake the scene.
+    sceneRoot_->SetActive(false);
+    activeScene_ = index;
+    ++scenesLoaded_;
+    Input::Reset();
+    presses_.clear();
+    it->second(*this, sceneRoot_.get());
+    std::vector<Canvas*> canvases;
+    sceneRoot_->GetComponentsInChildren<Canvas>(canvases, true);
+    for (auto* c : canvases) c->Fit(screen_);
+    if (onSceneBuilt) onSceneBuilt(index, sceneRoot_.get());
+    sceneRoot_->SetActive(true);
+    Node::MarkDirty();
+}
+
+void World::SetScreenSize(Vector2 pixels) {
+    if (pixels == screen_) return;
+    screen_ = pixels;
+    camera_.SetScreenSize(pixels);
+    screenChanged_ = true;
+    std::vector<Canvas*> canvases;
+    sceneRoot_->GetComponentsInChildren<Canvas>(canvases, true);
+    persistentRoot_->GetComponentsInChildren<Canvas>(canvases, true);
+    for (auto* c : canvases) c->Fit(screen_);
+    Node::MarkDirty();
+}
+
+void World::ForEachComponent(Node* root, const std::function<void(Component*)>& fn) {
+    if (!root) return;
+    std::vector<Handle<Component>> comps;
+    std::vector<Node*> stack{root};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->Components()) comps.emplace_back(c.get());
+        auto kids = n->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+    for (auto& h : comps)
+        if (Component* c = h.Get()) fn(c);
+}
+
+void World::BeginFrame(float dt) {
+    g_current = this;
+    Time::deltaTime = dt;
+    Time::time += dt;
+    ++Time::frameCount;
+    Input::BeginFrame();
+}
+
+void World::DispatchInput(const std::vector<InputEvent>& events) {
+    for (const auto& e : events) {
+        Input::Feed(e);
+        switch (e.type) {
+            case InputEvent::Type::Down: RouteDown(e); break;
+            case InputEvent::Type::Move: RouteMove(e); break;
+            case InputEvent::Type::Up: RouteUp(e); break;
+            case InputEvent::Type::Wheel: RouteWheel(e); break;
+            case InputEvent::Type::Key:
+                if (onKey) onKey(e.key);
+                break;
+            case InputEvent::Type::Resize: SetScreenSize(e.size); break;
+            case InputEvent::Type::Quit: Quit(); break;
+            case InputEvent::Type::Pause:
+            case InputEvent::Type::Resume: {
+                bool paused = e.type == InputEvent::Type::Pause;
+                ForEachComponent(persistentRoot_.get(), [&](Component* c) { if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused); });
+                ForEachComponent(sceneRoot_.get(), [&](Component* c) { if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused); });
+                break;
+            }
+        }
+    }
+}
+
+void World::UpdatePhase() {
+    auto run = [&](Node* root) {
+        std::vector<Handle<Component>> comps;
+        std::vector<Node*> stack{root};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (!n->ActiveInHierarchy()) continue;
+            for (auto& c : n->Components()) comps.emplace_back(c.get());
+            auto kids = n->Children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        }
+        // Start first for everything that existed when the frame began, then Update.
+        for (auto& h : comps) {
+            Component* c = h.Get();
+            if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled() && !c->destroyPending_) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+        for (auto& h : comps) {
+            Component* c = h.Get();
+            if (c && c->started_ && c->IsActiveAndEnabled() && !c->destroyPending_) c->Update();
+        }
+    };
+    run(persistentRoot_.get());
+    run(sceneRoot_.get());
+    routines_.RunUpdatePhase();
+    tweens_.Update(Time::deltaTime);
+}
+
+void World::EndFrame() {
+    routines_.RunEndOfFramePhase();
+    DestroyQueued();
+    if (pendingScene_ >= 0) {
+        int index = pendingScene_;
+        pendingScene_ = -1;
+        DoLoadScene(index);
+    }
+}
+
+void World::RunFrame(float dt, const std::vector<InputEvent>& events, RenderBackend* backend) {
+    BeginFrame(dt);
+    DispatchInput(events);
+    UpdatePhase();
+    if (backend) Render(*backend);
+    EndFrame();
+}
+
+void World::QueueDestroy(Node* node) { destroyNodes_.emplace_back(node); }
+void World::QueueDestroy(Component* component) { destroyComponents_.emplace_back(component); }
+
+void World::DestroyQueued() {
+    // Destruction may queue more (OnDestroy destroying others); loop until settled.
+    for (int guard = 0; guard < 16 && (!destroyNodes_.empty() || !destroyComponents_.empty()); ++guard) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : comps) {
+            Component* c = h.Get();
+            if (!c) continue;
+            Node* n = c->GetNode();
+            if (c->awoken_ && c->enabled_ && n && n->ActiveInHierarchy()) c->OnDisable();
+            c->destroyed_ = true;
+            if (c->awoken_) c->OnDestroy();
+            c->life_.Kill();
+            if (n) {
+                auto& v = n->components_;
+                auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
+                if (it != v.end()) v.erase(it);
+            }
+        }
+        auto nodes = std::move(destroyNodes_);
+        destroyNodes_.clear();
+        for (auto& h : nodes) {
+            Node* n = h.Get();
+            if (!n) continue;
+            n->DestroyNow();
+            auto owned = n->Detach();  // freed here
+        }
+        Node::MarkDirty();
+    }
+}
+
+bool World::InScreenSpace(const Node* node) const { return CanvasOf(node) != nullptr; }
+
+Vector2 World::WorldToScreen(const Node* node, Vector3 world) const {
+    if (InScreenSpace(node)) return world.xy();
+    return camera_.WorldToScreenPoint(world).xy();
+}
+
+RectF World::ScreenRectOf(const Node* node) const {
+    RectF r = node->WorldRect();
+    if (InScreenSpace(node)) return r;
+    Vector3 a = camera_.WorldToScreenPoint({r.x, r.y, 0});
+    Vector3 b = camera_.WorldToScreenPoint({r.x + r.w, r.y + r.h, 0});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+Vector2 World::ScreenPointOf(const Node* node) const {
+    if (node->HasRect()) return ScreenRectOf(node).Center();
+    return WorldToScreen(node, node->Position());
+}
+
+Node* World::FindActive(const std::string& name) const {
+    // Topmost first: later siblings and the persistent root draw over earlier ones.
+    std::function<Node*(Node*)> search = [&](Node* n) -> Node* {
+        if (!n->ActiveInHierarchy() || n->DestroyPending()) return nullptr;
+        auto kids = n->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (Node* f = search(*it)) return f;
+        return n->Name() == name ? n : nullptr;
+    };
+    if (Node* f = search(persistentRoot_.get())) return f;
+    return search(sceneRoot_.get());
+}
+
+Node* World::PressedNode(int pointerId) const {
+    auto it = presses_.find(pointerId);
+    return it == presses_.end() ? nullptr : it->second.node.Get();
+}
+
+namespace {
+bool TakesPointer(const Node* n, bool wantScroll) {
+    for (auto& c : n->Components()) {
+        auto* h = dynamic_cast<IPointerHandler*>(c.get());
+        if (h && c->Enabled() && (wantScroll ? h->WantsScroll() : h->WantsPointer())) return true;
+        if (!wantScroll) {
+            if (auto* img = dynamic_cast<Image*>(c.get()); img && img->raycastTarget && img->Enabled()) return true;
+        }
+    }
+    return !wantScroll && n->BlocksPointer();
+}
+}  // namespace
+
+Node* World::HitTestIn(Node* n, Vector2 px, bool wantScroll) const {
+    if (!n->ActiveInHierarchy() || n->DestroyPending()) return nullptr;
+    if (auto* canvas = n->GetComponent<Canvas>(); canvas && !canvas->inputEnabled) return nullptr;
+    bool inside = n->HasRect() && ScreenRectOf(n).Contains(px);
+    if (n->ClipsChildren() && !inside) return nullptr;
+    auto kids = n->Children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (Node* hit = HitTestIn(*it, px, wantScroll)) return hit;
+    if (inside && TakesPointer(n, wantScroll)) return n;
+    return nullptr;
+}
+
+Node* World::HitTest(Vector2 px) const {
+    // Screen canvases draw over the world; the higher sorting order first.
+    std::vector<Node*> canvases;
+    CollectCanvases(persistentRoot_.get(), canvases);
+    CollectCanvases(sceneRoot_.get(), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](Node* a, Node* b) {
+        return a->GetComponent<Canvas>()->sortingOrder > b->GetComponent<Canvas>()->sortingOrder;
+    });
+    for (Node* c : canvases)
+        if (Node* hit = HitTestIn(c, px, false)) return hit;
+    return nullptr;
+}
+
+void World::CollectCanvases(Node* n, std::vector<Node*>& out) const {
+    if (!n->ActiveInHierarchy()) return;
+    if (n->GetComponent<Canvas>()) { out.push_back(n); return; }
+    for (Node* ch : n->Children()) CollectCanvases(ch, out);
+}
+
+namespace {
+void ForHandlers(Node* n, const std::function<void(IPointerHandler*)>& fn) {
+    if (!n) return;
+    std::vector<Handle<Component>> comps;
+    for (auto& c : n->Components()) comps.emplace_back(c.get());
+    for (auto& h : comps) {
+        Component* c = h.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        if (auto* ph = dynamic_cast<IPointerHandler*>(c)) fn(ph);
+    }
+}
+}  // namespace
+
+void World::RouteDown(const InputEvent& e) {
+    Node* hit = HitTest(e.position);
+    Press& p = presses_[e.pointerId];
+    p.node = hit;
+    p.start = p.last = e.position;
+    p.active = true;
+    PointerEventData d{e.position, e.position, {}, e.pointerId};
+    ForHandlers(hit, [&](IPointerHandler* h) { if (h->WantsPointer()) h->OnPointerDown(d); });
+}
+
+void World::RouteMove(const InputEvent& e) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end() || !it->second.active) return;
+    Press& p = it->second;
+    PointerEventData d{e.position, p.start, e.position - p.last, e.pointerId};
+    p.last = e.position;
+    ForHandlers(p.node.Get(), [&](IPointerHandler* h) { h->OnDrag(d); });
+}
+
+void World::RouteUp(const InputEvent& e) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end() || !it->second.active) return;
+    Press p = it->second;
+    presses_.erase(it);
+    PointerEventData d{e.position, p.start, e.position - p.last, e.pointerId};
+    ForHandlers(p.node.Get(), [&](IPointerHandler* h) { h->OnPointerUp(d); });
+}
+
+void World::RouteWheel(const InputEvent& e) {
+    std::vector<Node*> canvases;
+    CollectCanvases(persistentRoot_.get(), canvases);
+    CollectCanvases(sceneRoot_.get(), canvases);
+    for (Node* c : canvases) {
+        Node* hit = HitTestIn(c, e.position, true);
+        if (!hit) continue;
+        PointerEventData d{e.position, e.position, {}, e.pointerId};
+        ForHandlers(hit, [&](IPointerHandler* h) { if (h->WantsScroll()) h->OnScroll(d, e.wheel); });
+        return;
+    }
+}
+
+bool World::NeedsRedraw() const { return screenChanged_ || renderedStamp_ != Node::ChangeStamp(); }
+
+// ---------------------------------------------------------------- rendering
+namespace {
+struct DrawItem {
+    int order;
+    const Node* node;
+    const Component* comp;
+};
+
+void CollectWorldItems(const Node* n, std::vector<DrawItem>& out) {
+    if (!n->ActiveInHierarchy() || n->GetComponent<Canvas>()) return;
+    for (auto& c : n->Components()) {
+        if (!c->Enabled()) continue;
+        if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) out.push_back({lr->sortingOrder, n, lr});
+        else if (auto* im = dynamic_cast<const Image*>(c.get())) out.push_back({im->sortingOrder, n, im});
+        else if (auto* tl = dynamic_cast<const TextLabel*>(c.get())) out.push_back({tl->sortingOrder, n, tl});
+    }
+    for (size_t i = 0; i < n->ChildCount(); ++i) CollectWorldItems(n->Child(i), out);
+}
+}  // namespace
+
+void World::Render(RenderBackend& backend) {
+    SetScreenSize(backend.OutputSize());
+    backend.Clear(camera_.background);
+    const float ppu = camera_.PixelsPerUnit();
+
+    auto drawComponent = [&](const Node* n, const Component* c, bool screenSpace, const RectF& clip) {
+        (void)clip;
+        float unit = screenSpace ? 1.0f : ppu;  // pixels per node unit at scale 1
+        Vector3 ls = n->LossyScale();
+        if (auto* lr = dynamic_cast<const LineRenderer*>(c)) {
+            if (lr->Points().size() < 2) return;
+            std::vector<Vector2> px;
+            px.reserve(lr->Points().size());
+            for (auto p : lr->Points()) {
+                Vector3 w = lr->useWorldSpace ? p : n->TransformPoint(p);
+                px.push_back(screenSpace ? w.xy() : camera_.WorldToScreenPoint(w).xy());
+            }
+            float width = lr->widthMultiplier * unit * (lr->useWorldSpace ? 1.0f : ls.x);
+            float dash = 0;
+            if (lr->material().dotted) {
+                float perUnit = lr->material().mainTextureScale.x;
+                dash = perUnit > 0 ? unit / perUnit / 2 : width * 2;
+                dash = std::max(dash, 2.0f);
+            }
+            backend.DrawPolyline(px, std::max(1.0f, width), lr->material().color, dash, lr->roundCaps);
+            return;
+        }
+        if (!n->HasRect()) return;
+        RectF r = screenSpace ? n->WorldRect() : ScreenRectOf(n);
+        if (r.w <= 0.5f || r.h <= 0.5f) return;
+        if (auto* im = dynamic_cast<const Image*>(c)) {
+            if (im->Sprite().empty()) backend.FillRect(r, im->GetColor(), im->cornerRadius * unit * ls.x);
+            else backend.DrawSprite(im->Sprite(), r, im->GetColor(), im->preserveAspect);
+        } else if (auto* tl = dynamic_cast<const TextLabel*>(c)) {
+            if (tl->Text().empty()) return;
+            TextDraw t;
+            t.text = tl->Text();
+            t.sizePx = tl->FontSize() * unit * ls.y;
+            t.color = tl->GetColor();
+            t.rect = r;
+            t.align = tl->align;
+            t.valign = tl->valign;
+            t.bold = tl->bold;
+            t.wrap = tl->wrap;
+            t.shrinkToFit = tl->shrinkToFit;
+            if (t.sizePx >= 1) backend.DrawText(t);
+        }
+    };
+
+    // World space, by sorting order (stable: tree order within an order).
+    std::vector<DrawItem> items;
+    CollectWorldItems(sceneRoot_.get(), items);
+    CollectWorldItems(persistentRoot_.get(), items);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    RectF full{0, 0, screen_.x, screen_.y};
+    for (auto& it : items) drawComponent(it.node, it.comp, false, full);
+
+    // Screen canvases over the world, lower sorting order first.
+    std::vector<Node*> canvases;
+    CollectCanvases(sceneRoot_.get(), canvases);
+    CollectCanvases(persistentRoot_.get(), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(), [](Node* a, Node* b) {
+        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    });
+    std::function<void(const Node*, RectF, bool)> drawTree = [&](const Node* n, RectF clip, bool clipped) {
+        if (!n->ActiveInHierarchy()) return;
+        for (auto& c : n->Components())
+            if (c->Enabled()) drawComponent(n, c.get(), true, clip);
+        if (n->ClipsChildren() && n->HasRect()) {
+            RectF r = n->WorldRect();
+            if (clipped) {  // intersect with the outer clip
+                float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+                float x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
+                r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            }
+            backend.SetClip(&r);
+            for (size_t i = 0; i < n->ChildCount(); ++i) drawTree(n->Child(i), r, true);
+            if (clipped) backend.SetClip(&clip);
+            else backend.SetClip(nullptr);
+            return;
+        }
+        for (size_t i = 0; i < n->ChildCount(); ++i) drawTree(n->Child(i), clip, clipped);
+    };
+    for (Node* c : canvases) drawTree(c, full, false);
+    backend.Present();
+    renderedStamp_ = Node::ChangeStamp();
+    screenChanged_ = false;
+}
