@@ -1,5 +1,5 @@
 import math, re, os
-OUT = '/work/main/resources/sprites'
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources', 'sprites')
 NAVY = '#2B3A55'
 SKY, SKY_DARK, SKY_LIGHT = '#4C9AFF', '#2C6FD1', '#CFE5FF'
 SUN, SUN_DARK = '#FFC53D', '#D99A0B'
