@@ -92,7 +92,7 @@ TEST_P(PlayThroughTest, EveryLevelIsDrawnByTouchAndSaved) {
             auto r = game.Run(level_script::NextLevel());
             ASSERT_TRUE(r.ok) << level << ": going on to the next level: " << r.Describe();
         } else {
-            OpenLevelAtStart(game.world, LevelName(d.level), number + 1);  // as --level does
+            OpenLevelAtStart(game.world, std::string(LevelName(d.level)), number + 1);  // as --level does
             game.Frames(30);
         }
     }
