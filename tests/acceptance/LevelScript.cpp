@@ -36,6 +36,8 @@ std::string DrawLine(const Line& line, ColorIndex colour, bool pickColour) {
 
 std::string AwaitCongratulation() { return "wait 2.5\n"; }
 
-std::string NextLevel() { return "click NextButton\nwait 0.5\nclick BannerCloseButton\nwait 0.5\n"; }
+std::string NextLevel() { return "click NextButton\nwait 0.5\n"; }
+
+std::string CloseBanner() { return "click BannerCloseButton\nwait 0.5\n"; }
 
 }  // namespace level_script

@@ -19,8 +19,9 @@ std::string DrawLine(const Line& line, ColorIndex colour, bool pickColour);
 // Waits out the congratulation delay (2 s after the last line) with a margin.
 std::string AwaitCongratulation();
 
-// From the congratulation panel to the next level: the next button, then the promotion banner
-// that an offline game shows over it, closed.
+// From the congratulation panel to the next level.
 std::string NextLevel();
+// Closes the promotion banner an offline game shows over the next level (when it shows one).
+std::string CloseBanner();
 
 }  // namespace level_script

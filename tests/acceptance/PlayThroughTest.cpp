@@ -23,6 +23,8 @@ struct Difficulty {
     int count;
 };
 
+void PrintTo(const Difficulty& d, std::ostream* os) { *os << LevelName(d.level); }
+
 class PlayThroughTest : public ::testing::TestWithParam<Difficulty> {};
 
 // The composition of a level as the game will load it.
@@ -90,6 +92,7 @@ TEST_P(PlayThroughTest, EveryLevelIsDrawnByTouchAndSaved) {
         if (number == d.count) break;
         if (drawn && game.Active("NextButton")) {
             auto r = game.Run(level_script::NextLevel());
+            if (r.ok && game.Active("BannerCloseButton")) r = game.Run(level_script::CloseBanner());
             ASSERT_TRUE(r.ok) << level << ": going on to the next level: " << r.Describe();
         } else {
             OpenLevelAtStart(game.world, std::string(LevelName(d.level)), number + 1);  // as --level does
