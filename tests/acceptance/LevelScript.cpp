@@ -22,15 +22,16 @@ std::string Describe(const Line& line, ColorIndex colour) {
 std::string DrawLine(const Line& line, ColorIndex colour, bool pickColour) {
     std::string s;
     if (pickColour) s += "click Button_" + std::to_string(static_cast<int>(colour)) + "\n";
-    const Vector2 mid{std::round((line.pointA.x + line.pointB.x) / 2), std::round((line.pointA.y + line.pointB.y) / 2)};
     s += "grid-tap " + At(line.pointA) + "\n";
     s += "grid-tap " + At(line.pointB) + "\n";
     s += "grid-down " + At(line.pointA) + "\n";
-    s += "grid-move " + At(mid) + "\n";
-    s += "grid-move " + At(line.pointB) + "\n";
+    // Through a node on the way when there is one, as a finger passes over the squares.
+    const Vector2 mid{std::round((line.pointA.x + line.pointB.x) / 2), std::round((line.pointA.y + line.pointB.y) / 2)};
+    if (mid != line.pointA && mid != line.pointB) s += "grid-move " + At(mid) + "\n";
+    // Reaching B ends the drag's line; each further drag event then does one step of the
+    // bookkeeping: fix the line, count it, read the next figure.
+    for (int i = 0; i < 4; ++i) s += "grid-move " + At(line.pointB) + "\n";
     s += "grid-up " + At(line.pointB) + "\n";
-    // Fix the line, count it, read the next figure: one pointer event each.
-    for (int i = 0; i < 3; ++i) s += "grid-tap " + At(line.pointB) + "\n";
     return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Script lines that draw a picture the way a child does: the colour button of the figure's
-// colour, a tap on point A, a tap on point B, a drag from A to B, and the taps the drawing
-// engine takes to fix and count the line and read the next figure. Used by the play-through
+// colour, a tap on point A, a tap on point B, a drag from A to B that goes on moving at B for
+// the three events the drawing engine takes to fix and count the line and read the next figure. Used by the play-through
 // test and by the play-through script for the memory measurement.
 #include <string>
 
