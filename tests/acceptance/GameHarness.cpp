@@ -66,6 +66,10 @@ ScriptResult GameHarness::Launch() {
 #endif
     RegisterScenes(world);
     world.LoadSceneNow(SceneIndex::MainMenu);
+    // The tables are read on a worker thread while game time runs far faster than real time;
+    // waiting for the worker keeps the covers' lifting at the same frame on a busy machine.
+    Frames(1);
+    LocalizationService::Instance().WaitForWorkerForTests();
     return Run("wait 1\nclick OnboardingStartButton\nwait 0.5\n");
 }
 
