@@ -17,6 +17,7 @@ public:
 
     // Set in the scene.
     Button* _setColorButton = nullptr;      // this button itself
+    Image* _ownImage = nullptr;             // the image on it that shows the colour
     std::string _colorSprite;               // not read
     ColorsButtonManager* colorsButtonManager = nullptr;
     std::vector<Image*> _images;            // the seven colour buttons' images, in ColorIndex order
