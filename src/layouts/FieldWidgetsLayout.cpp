@@ -77,7 +77,7 @@ ColorPanel BuildColorPanel(Node* canvasRoot) {
     // An arrow by the set-colour button, for the scene to show when it wants to point at it.
     Node* arrowHolder = ui::Rect(root, "ColorsArrow", {80, 80}, ui::kTop,
                                  {-(kSetSize.x / 2 + 52), -(12 + kSetSize.y / 2)});
-    ui::Sprite(arrowHolder, "Arrow", "sprites/arrow_right", {72, 72});
+    ui::Sprite(arrowHolder, "Arrow", "sprites/arrow_right", {72, 72})->GetNode()->SetActive(false);
     auto* arrow = arrowHolder->AddComponent<ColorsArrow>();
     arrow->arrow = arrowHolder->Child(0);
     out.arrow = arrow;
@@ -153,11 +153,8 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
     Node* card = cardImage->GetNode();
     view->_card = card;
 
-    struct Message { const char* icon; const char* title; const char* text; };
-    const Message messages[] = {
-        {"sprites/swatch_red_outline", "wrongColorTitle", "wrongColorText"},
-        {"sprites/aim", "wrongPointTitle", "wrongPointText"},
-    };
+    struct Message { const char* title; const char* text; };
+    const Message messages[] = {{"wrongColorTitle", "wrongColorText"}, {"wrongPointTitle", "wrongPointText"}};
     for (int i = 0; i < 2; ++i) {
         Node* d = ui::Rect(card, "Description_" + std::to_string(i), kCard);
         d->SetActive(false);
@@ -167,7 +164,7 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
             ui::Sprite(d, "Icon", "sprites/swatch_green", {104, 104}, ui::kTop, {0, -96});
             ui::Sprite(d, "Icon", "sprites/swatch_blue_outline", {84, 84}, ui::kTop, {74, -96});
         } else {
-            ui::Sprite(d, "Icon", messages[i].icon, {104, 104}, ui::kTop, {0, -96});
+            ui::Sprite(d, "Icon", "sprites/aim", {104, 104}, ui::kTop, {0, -96});
         }
         TextLabel* title = LocalizedText(d, "Title", messages[i].title, 52, {kCard.x - 80, 70}, ui::kTop,
                                          {0, -190}, ToColor(kTextDarkColor));
@@ -193,8 +190,12 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
 }
 
 SoundPlayer* BuildSoundPlayer(Node* parent) {
-    auto* player = parent->AddChild("SoundPlayer")->AddComponent<SoundPlayer>();
+    // Filled while inactive: the player loads its clips when it wakes.
+    Node* node = parent->AddChild("SoundPlayer");
+    node->SetActive(false);
+    auto* player = node->AddComponent<SoundPlayer>();
     player->clipPaths = SoundPlayer::DefaultClipPaths();
+    node->SetActive(true);
     return player;
 }
 
