@@ -69,6 +69,7 @@ ColorPanel BuildColorPanel(Node* canvasRoot) {
     Button* setButton = ui::MakeButton(root, "SetColorButton", kSetSize, ui::kTop,
                                        {0, -(12 + kSetSize.y / 2)}, "", nullptr, "", 40, ToColor(kAccentColor));
     Node* setNode = setButton->GetNode();
+    setNode->GetComponent<Image>()->cornerRadius = kSetSize.y / 2;
     Image* setSwatch = ui::Sprite(setNode, "Swatch", "sprites/preview_point", {76, 76}, ui::kLeft, {8 + 38, 0});
     LocalizedText(setNode, "Caption", "chooseColor", 40, {kSetSize.x - 110, kSetSize.y - 12}, ui::kRight,
                   {-(kSetSize.x - 110) / 2 - 14, 0}, Color::White())
@@ -147,7 +148,7 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
     Image* shade = ui::Panel(templ, "Shade", {4000, 8000}, ToColor(kDimColor, 150));
     view->_shade = shade->GetNode();
 
-    constexpr Vector2 kCard{660, 600};
+    constexpr Vector2 kCard{660, 690};
     Image* cardImage = ui::Sprite(templ, "Card", "sprites/popup_frame", kCard);
     cardImage->preserveAspect = false;
     Node* card = cardImage->GetNode();
@@ -160,23 +161,23 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
         d->SetActive(false);
         if (i == 0) {
             // Three colour discs: the message is about picking the right one.
-            ui::Sprite(d, "Icon", "sprites/swatch_orange_outline", {84, 84}, ui::kTop, {-74, -96});
-            ui::Sprite(d, "Icon", "sprites/swatch_green", {104, 104}, ui::kTop, {0, -96});
-            ui::Sprite(d, "Icon", "sprites/swatch_blue_outline", {84, 84}, ui::kTop, {74, -96});
+            ui::Sprite(d, "Icon", "sprites/swatch_orange_outline", {88, 88}, ui::kTop, {-110, -128});
+            ui::Sprite(d, "Icon", "sprites/swatch_green", {108, 108}, ui::kTop, {0, -128});
+            ui::Sprite(d, "Icon", "sprites/swatch_blue_outline", {88, 88}, ui::kTop, {110, -128});
         } else {
-            ui::Sprite(d, "Icon", "sprites/aim", {104, 104}, ui::kTop, {0, -96});
+            ui::Sprite(d, "Icon", "sprites/aim", {108, 108}, ui::kTop, {0, -128});
         }
         TextLabel* title = LocalizedText(d, "Title", messages[i].title, 52, {kCard.x - 80, 70}, ui::kTop,
-                                         {0, -190}, ToColor(kTextDarkColor));
+                                         {0, -232}, ToColor(kTextDarkColor));
         title->bold = true;
-        TextLabel* text = LocalizedText(d, "Text", messages[i].text, 38, {kCard.x - 90, 190}, ui::kTop,
-                                        {0, -330}, ToColor(kTextDarkColor));
+        TextLabel* text = LocalizedText(d, "Text", messages[i].text, 38, {kCard.x - 90, 236}, ui::kTop,
+                                        {0, -392}, ToColor(kTextDarkColor));
         text->wrap = true;
         text->shrinkToFit = false;
         view->_descriptions.emplace_back(d);
     }
 
-    Button* ok = ui::MakeButton(card, "PopupCloseButton", {360, 104}, ui::kBottom, {0, 30 + 52},
+    Button* ok = ui::MakeButton(card, "PopupCloseButton", {360, 104}, ui::kBottom, {0, 62 + 52},
                                 "sprites/button_wide", nullptr, "", 46);
     ok->GetNode()->GetComponent<Image>()->preserveAspect = false;
     LocalizedText(ok->GetNode(), "Caption", "popupOk", 46, {320, 90}, ui::kCenter, {0, 4}, Color::White())->bold = true;
