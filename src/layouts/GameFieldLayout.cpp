@@ -79,13 +79,15 @@ GameField BuildGameField(World& world, Node* root) {
     return out;
 }
 
-void BuildGameFieldScene(World& world, Node* root) {
+FieldLevelStarter* BuildGameFieldScene(World& world, Node* root, bool startOnAwake) {
     GameField field = BuildGameField(world, root);
     // Last in the tree: it wakes after the drawing engine, as the game scene controller would.
     auto* starter = root->AddChild("LevelStarter")->AddComponent<FieldLevelStarter>();
     starter->fieldManager = field.fieldManager;
     starter->drawing = field.drawing;
     starter->compositionsLoader = field.compositionsLoader;
+    starter->startOnAwake = startOnAwake;
+    return starter;
 }
 
 }  // namespace game_field
