@@ -119,9 +119,9 @@ ColorPanel BuildColorPanel(Node* canvasRoot) {
 HandPointerAnimate* BuildHandHint(Node* worldParent, TextLabel* showWriteLine, TextLabel* inputCoordinateText) {
     Node* holder = worldParent->AddChild("HandHint");
     Node* hand = holder->AddChild("HandPointer");
-    // A small box that the hint grows to 20 times its size (about one and a half cells); the
+    // A small box that the hint grows to 20 times its size (about two cells of the sheet); the
     // pivot is the fingertip, so the finger touches the points it moves between.
-    hand->SetSize({0.03f, 0.03f});
+    hand->SetSize({0.04f, 0.04f});
     hand->SetPivot({0.41f, 0.95f});
     hand->SetLocalScale({0, 0, 0});
     auto* image = hand->AddComponent<Image>();
