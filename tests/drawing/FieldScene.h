@@ -12,6 +12,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/FieldEventManager.h"
+#include "drawing/Palette.h"
 #include "field/FieldManager.h"
 #include "layouts/FieldLevelStarter.h"
 #include "layouts/GameFieldLayout.h"
