@@ -120,7 +120,7 @@ void BuildFieldSheet(Node* fieldRoot, FieldManager* field, Drawing* drawing, con
     Node* numbers = fieldRoot->AddChild("Numbers");
     const float numberFont = (level == Level::Easy ? 0.72f : 0.6f) * c / 100;
     auto number = [&](int value) {
-        TextLabel* t = WorldText(numbers, std::to_string(value), std::to_string(value), {cell(1.3f) / 100, cell(0.9f) / 100},
+        TextLabel* t = WorldText(numbers, std::to_string(value), std::to_string(value), {cell(1.1f) / 100, cell(0.85f) / 100},
                                  numberFont, axisColor, 0);
         t->GetNode()->SetLocalScale({100, 100, 100});
         return Inactive(t->GetNode());
