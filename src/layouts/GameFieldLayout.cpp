@@ -10,6 +10,7 @@
 #include "layouts/FieldLevelStarter.h"
 #include "layouts/FieldScreenMetrics.h"
 #include "layouts/FieldWidgetsLayout.h"
+#include "layouts/GridScriptHook.h"
 #include "layouts/UiBuilder.h"
 #include "model/Progress.h"
 #include "model/StateManager.h"
@@ -76,6 +77,7 @@ GameField BuildGameField(World& world, Node* root) {
     drawing->_handPointerAnimate =
         field_widgets::BuildHandHint(fieldRoot, drawing->_showWriteLine.Get(), drawing->_inputCoordinateText.Get());
     drawing->_popupAction = field_widgets::BuildInfoPopup(canvasNode);
+    fieldRoot->AddComponent<GridScriptHook>()->fieldManager = field;
     return out;
 }
 
