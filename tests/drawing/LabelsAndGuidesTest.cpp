@@ -101,3 +101,17 @@ TEST_F(LabelsAndGuidesTest, IndicatorLabelsPopAndFollowTheLanguage) {
     LocalizationManager::SetLanguage("en");
     Frames(3);
 }
+
+TEST_F(LabelsAndGuidesTest, CaptionsLookedUpBeforeTheTablesAreReadyAreRedone) {
+    LocalizationService::Instance().ResetForTests();
+    LocalizationService::Instance().HoldInitializationForTests(true);
+    Open(Level::Easy, kOneLine);
+    EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Mark coordinates A(2; 3)");  // the key
+    Click("Button_6");
+    TapGrid(2, 3);
+    LocalizationService::Instance().HoldInitializationForTests(false);
+    LocalizationService::Instance().WaitForWorkerForTests();
+    Frames(2);
+    EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Mark the point B(6; 3)");
+    EXPECT_EQ(drawing->_showWriteLine->Text(), "Slide your finger from A to B");
+}
