@@ -24,8 +24,10 @@ Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.
 // A label whose text follows the interface language.
 TextLabel* LocalizedText(Node* parent, const std::string& name, const std::string& key, float fontSize, Vector2 size,
                          Vector2 anchor, Vector2 pos, Color color) {
-    TextLabel* label = ui::Text(parent, name, LocalizationManager::GetLocalizedString(kFieldTable, key), fontSize,
-                                size, anchor, pos, color);
+    // Before the tables are loaded the label stays empty; it fills itself once they are.
+    const std::string text =
+        LocalizationManager::InitializationDone() ? LocalizationManager::GetLocalizedString(kFieldTable, key) : "";
+    TextLabel* label = ui::Text(parent, name, text, fontSize, size, anchor, pos, color);
     auto* loc = label->GetNode()->AddComponent<LocalizedLabel>();
     loc->table = kFieldTable;
     loc->key = key;

@@ -10,10 +10,10 @@ void LocalizedLabel::Refresh() {
 }
 
 void LocalizedLabel::Start() {
-    Refresh();
     LocalizationManager::OnLanguageChanged.Subscribe(this, [this] { Refresh(); });
-    // The tables load in the background; until then a look-up gives the key.
-    if (!LocalizationManager::InitializationDone()) StartRoutine(RefreshWhenReady());
+    // The tables load in the background; until then a look-up would give the key.
+    if (LocalizationManager::InitializationDone()) Refresh();
+    else StartRoutine(RefreshWhenReady());
 }
 
 Routine LocalizedLabel::RefreshWhenReady() {
