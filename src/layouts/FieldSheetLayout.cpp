@@ -57,7 +57,7 @@ Node* CoordinateLabel(Node* parent, const std::string& name, CellUnits cell) {
     auto* chip = n->AddComponent<Image>();
     chip->SetColor(ToColor(kPaperColor, 235));
     chip->cornerRadius = cell(0.3f);
-    chip->sortingOrder = 40;
+    chip->sortingOrder = 25;  // under the point markers, the text over them
     WorldText(n, "Text", "", {cell(2.4f), cell(0.8f)}, cell(0.58f), ToColor(kTextDarkColor), 41);
     return n;
 }
