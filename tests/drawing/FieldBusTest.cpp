@@ -8,6 +8,7 @@
 #include "drawing/StateSecondPointDetect.h"
 #include "drawing/TouchPad.h"
 #include "platform/Canvas.h"
+#include "platform/ScriptHooks.h"
 
 namespace {
 const Composition kOneLine{F(ColorIndex::Red, {L(1, 1, 4, 1)})};
@@ -92,4 +93,15 @@ TEST(OldStateCycleTest, EachStateHandsOverToTheNextAndResetStartsAgain) {
     EXPECT_TRUE(is(static_cast<const StateReset*>(nullptr)));
     context.Request();
     EXPECT_TRUE(is(static_cast<const StateFirstPointDetect*>(nullptr)));
+}
+
+TEST_F(FieldBusTest, ScriptsFindGridPointsWhileTheFieldIsOpen) {
+    Open(Level::Hard, kOneLine);
+    ASSERT_TRUE(ScriptHooks::gridToScreen);
+    auto px = ScriptHooks::gridToScreen({-5, 5});
+    ASSERT_TRUE(px.has_value());
+    EXPECT_EQ(*px, Px(-5, 5));
+    EXPECT_FALSE(ScriptHooks::gridToScreen({40, 0}).has_value());  // off the screen
+    world.reset();
+    EXPECT_FALSE(ScriptHooks::gridToScreen);
 }
