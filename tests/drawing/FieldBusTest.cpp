@@ -35,6 +35,7 @@ TEST_F(FieldBusTest, AfterTheSceneIsOpenedAgainOnlyTheNewEngineHearsTheField) {
     int before = FieldEventManager::OnTouchPadDown.Count();
     world->LoadSceneNow(2);  // a second visit
     drawing = starter->drawing.Get();
+    field = starter->fieldManager.Get();
     ASSERT_FALSE(first);  // the first visit's engine is gone
     ASSERT_NE(drawing, nullptr);
     starter->Generate(Level::Easy);
