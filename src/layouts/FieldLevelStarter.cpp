@@ -8,10 +8,23 @@
 #include "model/StateManager.h"
 
 void FieldLevelStarter::Awake() {
+    FieldEventManager::OnLinePassed.Subscribe(this, [this] { LinePassedHandler(); });
     if (!startOnAwake) return;
     StateManager* state = StateManager::GetInstance();
     Generate(state->level);
     CompositionInit(state->levelDrawing[state->level]);
+}
+
+void FieldLevelStarter::OnDestroy() { FieldEventManager::OnLinePassed.Unsubscribe(this); }
+
+void FieldLevelStarter::LinePassedHandler() {
+    Progress* progress = Progress::Instance();
+    if (!progress || progress->MaxProgressCount() == 0) return;
+    const float done = static_cast<float>(progress->ProgressCount()) / static_cast<float>(progress->MaxProgressCount());
+    if (done > 0.99f && !announced_) {
+        announced_ = true;
+        FieldEventManager::SendOnAllFiguresPassed();
+    }
 }
 
 void FieldLevelStarter::Generate(Level level) {
@@ -37,6 +50,7 @@ void FieldLevelStarter::CompositionInit(const Composition& composition) {
     StateManager* state = StateManager::GetInstance();
     Drawing* d = drawing.Get();
     if (!d) return;
+    announced_ = false;
     d->LineRenderersDestroy();
     d->ResetToDefault();
     state->currentComposition = composition;

@@ -17,22 +17,14 @@ struct RecordingBackend : NullRenderBackend {
 
 bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f; }
 
-struct WholeLevelTest : FieldScene, ::testing::WithParamInterface<std::pair<Level, int>> {
-    // Stands in for the progress bar: announces the finished picture.
-    void AnnounceCompletion() {
-        FieldEventManager::OnLinePassed.Subscribe(drawing, [] {
-            Progress* p = Progress::Instance();
-            if (p->MaxProgressCount() > 0 && float(p->ProgressCount()) / float(p->MaxProgressCount()) > 0.99f)
-                FieldEventManager::SendOnAllFiguresPassed();
-        }, 98);
-    }
-};
+struct WholeLevelTest : FieldScene, ::testing::WithParamInterface<std::pair<Level, int>> {};
 }  // namespace
 
 TEST_P(WholeLevelTest, ALevelDrawnByTouchIsCountedAndOnTheField) {
     const auto [level, number] = GetParam();
     OpenLevel(level, number);
-    AnnounceCompletion();
+    int announced = 0;
+    FieldEventManager::OnAllFiguresPassed.Subscribe(drawing, [&] { ++announced; }, 98);
     const Composition picture = state->currentComposition;
     ASSERT_GT(picture.size(), 1u);
     int lines = 0;
@@ -49,6 +41,7 @@ TEST_P(WholeLevelTest, ALevelDrawnByTouchIsCountedAndOnTheField) {
     EXPECT_EQ(Progress::Instance()->ProgressCount(), Progress::Instance()->MaxProgressCount());
     EXPECT_EQ(state->linePassedIndex(), lines);
     ASSERT_EQ(drawing->lineRenderersWithDiscrete.size(), static_cast<size_t>(lines));
+    EXPECT_EQ(announced, 1);  // the finished picture is announced once, after its last line
 
     // A quarter of a second later the markers leave the field; the lines stay.
     EXPECT_GT(drawing->clonedPointsContainer->ChildCount(), 0u);
