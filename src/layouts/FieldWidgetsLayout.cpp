@@ -162,10 +162,8 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
         Node* d = ui::Rect(card, "Description_" + std::to_string(i), kCard);
         d->SetActive(false);
         if (i == 0) {
-            // Three colour discs: the message is about picking the right one.
-            ui::Sprite(d, "Icon", "sprites/swatch_orange_outline", {88, 88}, ui::kTop, {-110, -128});
-            ui::Sprite(d, "Icon", "sprites/swatch_green", {108, 108}, ui::kTop, {0, -128});
-            ui::Sprite(d, "Icon", "sprites/swatch_blue_outline", {88, 88}, ui::kTop, {110, -128});
+            // The colour the line needs; the popup sets it each time it opens.
+            ui::Sprite(d, PopupView::kNeededColourNode, "sprites/swatch_red", {120, 120}, ui::kTop, {0, -128});
         } else {
             ui::Sprite(d, "Icon", "sprites/aim", {108, 108}, ui::kTop, {0, -128});
         }
