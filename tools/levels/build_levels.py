@@ -57,6 +57,8 @@ def to_level(pic):
         for a, b in zip(poly, poly[1:]):
             pts = []
             for p in (a, b):
+                if any(float(v) != int(v) for v in p):
+                    raise ValueError(f'{pic["difficulty"]} {pic["n"]} "{pic["title"]}": point {p} is not on a grid node')
                 p = (int(p[0]), int(p[1]))
                 if p not in names:
                     names[p] = point_name(len(names))
@@ -191,6 +193,7 @@ def main():
         t = pic["title"].lower()
         if t in titles:
             print(f'title "{pic["title"]}" used twice: {titles[t]} and {pic["difficulty"]} {pic["n"]}')
+            failures += 1
         titles.setdefault(t, f'{pic["difficulty"]} {pic["n"]}')
     if not args.only:
         for d, count in COUNTS.items():

@@ -1,0 +1,53 @@
+#include "localization/LanguagesLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace {
+constexpr const char* kWordsFolder = "words";
+}
+
+LanguagesLoader* LanguagesLoader::GetInstance() {
+    static LanguagesLoader instance;
+    return &instance;
+}
+
+void LanguagesLoader::Load() {
+    if (!langs.empty()) return;
+    for (const auto& file : Resources::List(kWordsFolder, ".json")) {
+        const std::string name = std::string(kWordsFolder) + "/" + file;
+        auto& table = langs.emplace_back();
+        auto text = Resources::LoadText(name);
+        auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!j.is_object()) {
+            Log::Error("Word table " + name + " could not be read");
+            continue;
+        }
+        for (auto& [key, value] : j.items()) {
+            if (value.is_string()) table[key] = value.get<std::string>();
+            else Log::Error("Word table " + name + ": \"" + key + "\" is not a text");
+        }
+    }
+    if (langs.empty()) Log::Error("No word tables found in the resources' " + std::string(kWordsFolder) + " folder");
+}
+
+std::string LanguagesLoader::Word(Languages langOrder, Words name) const {
+    return Word(langOrder, std::string(WordKey(name)));
+}
+
+std::string LanguagesLoader::Word(Languages langOrder, const std::string& name) const {
+    const auto pos = static_cast<std::int32_t>(langOrder);
+    if (pos < 0 || static_cast<size_t>(pos) >= langs.size()) {
+        Log::Error("Word \"" + name + "\": no word table for language " + std::to_string(pos));
+        return name;
+    }
+    const auto& table = langs[static_cast<size_t>(pos)];
+    auto it = table.find(name);
+    if (it == table.end()) {
+        Log::Error("Word \"" + name + "\": missing from word table " + std::to_string(pos));
+        return name;
+    }
+    return it->second;
+}

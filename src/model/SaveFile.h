@@ -1,0 +1,27 @@
+#pragma once
+// File operations behind the save file: a write that never leaves a truncated file behind, a
+// whole-file read, and setting an unreadable file aside instead of overwriting it. Used by
+// StateManager::Save and Load.
+#include <optional>
+#include <string>
+
+class SaveFile {
+public:
+    // Writes `text` to a temporary file in the same folder, flushes it to disk and renames it
+    // over `path`, so a crash or a full disk leaves either the old file or the new one. On
+    // failure the old file is untouched, the temporary file is removed and `error` says why.
+    static bool WriteAtomically(const std::string& path, const std::string& text, std::string* error);
+
+    // The whole file, or nothing when it does not exist or cannot be read.
+    static std::optional<std::string> Read(const std::string& path);
+    static bool Exists(const std::string& path);
+
+    // Renames `path` to `path.corrupt`, or `path.corrupt.1`, `.2`, ... when that name is taken,
+    // so an older set-aside file is never overwritten. Returns the new name, or nothing (and
+    // `error`) when the file could not be moved.
+    static std::optional<std::string> MoveAside(const std::string& path, std::string* error);
+
+    // Test hook: the next writes fail as a full disk would once `bytes` bytes of a write have
+    // gone out (-1 turns it off).
+    static void FailWritesAfterBytesForTests(long bytes);
+};

@@ -1,0 +1,139 @@
+#pragma once
+// The one process-wide state object: what must survive a scene load (difficulty and level, level
+// counts, passed flags, collection, switches, language, overlay flags, the composition being
+// played, start-up flags). Every screen component takes it with GetInstance() when it is
+// constructed and reads and writes its members directly. It knows nothing of scenes. Main
+// thread only.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/CollectionModif.h"
+#include "model/ColorIndex.h"
+#include "model/Figure.h"
+#include "model/Languages.h"
+#include "model/Level.h"
+#include "model/LevelDrawing.h"
+#include "model/Menu.h"
+#include "model/PassedLevel.h"
+#include "model/StateManagerData.h"
+#include "platform/LifeToken.h"
+#include "platform/Math.h"
+
+class SoundPlayer;
+class Logger;
+
+class StateManager {
+public:
+    // Created on first use, never replaced or reset during a run.
+    static StateManager* GetInstance();
+
+    // Test only: puts every member back to its initial value. The game never calls it.
+    void ResetForTests();
+
+    // --- members, in declaration order ---
+    std::string jsonSavePath;  // set once by the main menu's first start; Save writes here
+
+    bool IsPointerAllow() const { return isPointerAllow; }
+    void SetIsPointerAllow(bool allow) { isPointerAllow = allow; }
+
+    ColorIndex colorIndex = ColorIndex::Red;
+    Level level = Level::Easy;
+    Level collectionLevel = Level::Easy;
+    LevelDrawing maxLevelDrawing;
+    LevelDrawing levelDrawing;
+    // Register themselves when created; a handle, so a destroyed player reads as none.
+    Handle<SoundPlayer> soundPlayer;
+    Handle<Logger> logger;
+    Languages language = Languages::English;
+    Vector2 pointerCoord{4, 1};
+    // A copy of the loader's list: the loader dies with its scene. Replaced only by a complete
+    // composition at every level start.
+    Composition currentComposition;
+    std::array<PassedLevel, kLevelCount> passedLevels{};
+    std::array<std::int32_t, kLevelCount> blockedLevelsIndex{1000, 1000, 1000};
+    ColorIndex figureColor = ColorIndex::Red;
+    ColorIndex previewFigureColor = ColorIndex::Red;
+    ColorIndex nextFigureColor = ColorIndex::Red;
+    bool isApplicationPause = false;
+    bool wasOnBoardingStarted = false;
+    Menu menuCommon;
+    Menu menuSettings;
+    Menu menuGameLeave;
+    Menu menuLevelLeave;
+    Menu menuLanguages;
+    std::array<CollectionModif, kLevelCount> collectionsModif{};
+    std::array<std::int32_t, kLevelCount> currentCollectionIndexes{0, 0, 0};
+    bool wasRun = false;
+
+    void SetWasLozalozationInitialize() { wasLozalozationInitialize = true; }
+    bool GetWasLozalozationInitialize() const { return wasLozalozationInitialize; }
+
+    bool menuSound() const { return menuSound_; }
+    bool menuVibration() const { return menuVibration_; }
+    bool menuMusic() const { return menuMusic_; }
+    // Flip a switch and return its new value; they do not save (the settings menu does).
+    bool SwitchSound() { return menuSound_ = !menuSound_; }
+    bool SwitchVibration() { return menuVibration_ = !menuVibration_; }
+    bool SwitchMusic() { return menuMusic_ = !menuMusic_; }
+
+    int linePassedIndex() const { return linePassedIndex_; }
+    void LinePassedIndexIncrement() { ++linePassedIndex_; }
+    void LinePassedIndexReset() { linePassedIndex_ = 0; }
+
+    int FiguresCount() const { return static_cast<int>(currentComposition.size()); }
+    // The figure at `index` of the current composition; callers stay within FiguresCount().
+    const Figure& GetFigure(int index) const { return currentComposition.at(static_cast<size_t>(index)); }
+
+    // Next level of the difficulty, unless that would pass its last level or its last open one.
+    void LevelDrawingIncrement(Level level);
+
+    // Passed flag of the current difficulty's level at 0-based `index`, then a save. An index
+    // past the end of a short stored list first extends the list with false; a negative index
+    // writes nothing (and does not save).
+    void PassedLevelsSet(int index, bool passed);
+    // False past the end of the list and for negative indexes.
+    bool PassedLevelsGet(Level level, int index) const;
+    // Appends maxLevelDrawing[d] false entries to every difficulty's list (no clearing).
+    void PassedLevelsFill();
+
+    // Enters currentCollectionIndexes[level] into the current difficulty's collection unless it
+    // is there already, then saves either way.
+    void AddCurrentCompositionIndexToCollections();
+    // Drops the newest entry of collectionLevel's collection and saves; nothing when empty.
+    void RemoveLastCollection();
+
+    // Screen height / width below 1.6 (tablet-like); remembers the answer.
+    bool IsDisplayRatioNearQuad();
+
+    // Writes the whole save file to jsonSavePath. A failure is logged and leaves the state as it
+    // is; the next save writes the whole file again. Returns whether the file was written.
+    bool Save();
+    // Reads the save file from the persistent data folder and applies it. A missing file is not
+    // an error. An unreadable file (not JSON, wrong types) is moved aside as
+    // saveload_1.json.corrupt (numbered when that name is taken), a warning is logged and the
+    // state stays as it is. Returns whether a file was applied.
+    bool Load();
+    // The persisted subset; setting it applies a record as Load does (language first, handed to
+    // the localization service, then the switches, then the lists).
+    StateManagerData stateManagerData() const;
+    void SetStateManagerData(const StateManagerData& data);
+
+    // Full path Load reads: the persistent data folder followed by the save file name.
+    static std::string SaveFilePath();
+    // Whether that file exists (the main menu's first start loads it only then).
+    static bool SaveFileExists();
+
+private:
+    StateManager() = default;
+    StateManager(const StateManager&) = delete;
+    StateManager& operator=(StateManager&&) = default;  // ResetForTests only
+
+    bool isPointerAllow = true;
+    bool isDisplayRatioNearQuad = false;
+    bool wasLozalozationInitialize = false;
+    bool menuSound_ = true;
+    bool menuVibration_ = true;
+    bool menuMusic_ = true;
+    int linePassedIndex_ = 0;
+};

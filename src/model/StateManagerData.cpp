@@ -1,0 +1,150 @@
+#include "model/StateManagerData.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace {
+using ordered_json = nlohmann::ordered_json;
+using json = nlohmann::json;
+
+bool ReadInt32(const json& v, std::int32_t& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+        out = static_cast<std::int32_t>(u);
+        return true;
+    }
+    auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max()) return false;
+    out = static_cast<std::int32_t>(i);
+    return true;
+}
+
+// A per-difficulty array of objects holding one list under `inner`; `readItem` checks one entry.
+template <class Record, class Item, class ReadItem>
+bool ReadPerLevelLists(const json& root, const char* key, const char* inner, std::array<Record, kLevelCount>& out,
+                       std::vector<Item> Record::*list, ReadItem readItem, std::string* error) {
+    auto it = root.find(key);
+    if (it == root.end()) return true;
+    const std::string name = std::string("\"") + key + "\"";
+    if (!it->is_array() || it->size() != kLevelCount) {
+        *error = name + " is not an array of " + std::to_string(kLevelCount) + " entries";
+        return false;
+    }
+    for (int d = 0; d < kLevelCount; ++d) {
+        const json& rec = (*it)[d];
+        const std::string where = name + "[" + std::to_string(d) + "]";
+        if (!rec.is_object()) {
+            *error = where + " is not an object";
+            return false;
+        }
+        auto items = rec.find(inner);
+        if (items == rec.end()) continue;  // keeps this difficulty's current list
+        if (!items->is_array()) {
+            *error = where + "." + inner + " is not an array";
+            return false;
+        }
+        std::vector<Item> values;
+        values.reserve(items->size());
+        for (size_t i = 0; i < items->size(); ++i) {
+            Item v{};
+            if (!readItem((*items)[i], v)) {
+                *error = where + "." + inner + "[" + std::to_string(i) + "] has the wrong type";
+                return false;
+            }
+            values.push_back(v);
+        }
+        out[d].*list = std::move(values);
+    }
+    return true;
+}
+
+bool ReadBool(const json& root, const char* key, bool& out, std::string* error) {
+    auto it = root.find(key);
+    if (it == root.end()) return true;
+    if (!it->is_boolean()) {
+        *error = std::string("\"") + key + "\" is not true or false";
+        return false;
+    }
+    out = it->get<bool>();
+    return true;
+}
+}  // namespace
+
+std::string StateManagerData::ToJsonText() const {
+    ordered_json j = ordered_json::object();
+    j["language"] = static_cast<std::int32_t>(language);
+    ordered_json collections = ordered_json::array();
+    for (const auto& c : collectionsModif) {
+        ordered_json o = ordered_json::object();
+        o["collections"] = c.collections;
+        collections.push_back(std::move(o));
+    }
+    j["collectionsModif"] = std::move(collections);
+    ordered_json passed = ordered_json::array();
+    for (const auto& p : passedLevels) {
+        ordered_json o = ordered_json::object();
+        o["levels"] = ordered_json::array();
+        for (bool b : p.levels) o["levels"].push_back(b);
+        passed.push_back(std::move(o));
+    }
+    j["passedLevels"] = std::move(passed);
+    j["blockedLevelsIndex"] = blockedLevelsIndex;
+    j["menuSound"] = menuSound;
+    j["menuVibration"] = menuVibration;
+    j["menuMusic"] = menuMusic;
+    return j.dump(2);
+}
+
+std::optional<StateManagerData> StateManagerData::FromJsonText(std::string_view text, const StateManagerData& base,
+                                                               std::string* error) {
+    std::string scratch;
+    if (!error) error = &scratch;
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        *error = std::string("not valid JSON (") + e.what() + ")";
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
+        *error = "not a JSON object";
+        return std::nullopt;
+    }
+    StateManagerData d = base;
+    if (auto it = root.find("language"); it != root.end()) {
+        std::int32_t v = 0;
+        if (!ReadInt32(*it, v)) {
+            *error = "\"language\" is not an integer";
+            return std::nullopt;
+        }
+        d.language = static_cast<Languages>(v);
+    }
+    auto readNumber = [](const json& v, std::int32_t& out) { return ReadInt32(v, out); };
+    auto readFlag = [](const json& v, bool& out) {
+        if (!v.is_boolean()) return false;
+        out = v.get<bool>();
+        return true;
+    };
+    if (!ReadPerLevelLists(root, "collectionsModif", "collections", d.collectionsModif, &CollectionModif::collections,
+                           readNumber, error))
+        return std::nullopt;
+    if (!ReadPerLevelLists(root, "passedLevels", "levels", d.passedLevels, &PassedLevel::levels, readFlag, error))
+        return std::nullopt;
+    if (auto it = root.find("blockedLevelsIndex"); it != root.end()) {
+        if (!it->is_array() || it->size() != kLevelCount) {
+            *error = "\"blockedLevelsIndex\" is not an array of 3 entries";
+            return std::nullopt;
+        }
+        for (int i = 0; i < kLevelCount; ++i)
+            if (!ReadInt32((*it)[i], d.blockedLevelsIndex[i])) {
+                *error = "\"blockedLevelsIndex\"[" + std::to_string(i) + "] is not an integer";
+                return std::nullopt;
+            }
+    }
+    if (!ReadBool(root, "menuSound", d.menuSound, error) || !ReadBool(root, "menuVibration", d.menuVibration, error) ||
+        !ReadBool(root, "menuMusic", d.menuMusic, error))
+        return std::nullopt;
+    return d;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The persisted subset of StateManager as one value record, and its save-file text: an indented
+// JSON object whose keys are the field names in declaration order, enums as numbers. Used by
+// StateManager::Save, Load and stateManagerData.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/CollectionModif.h"
+#include "model/Languages.h"
+#include "model/Level.h"
+#include "model/PassedLevel.h"
+
+struct StateManagerData {
+    Languages language = Languages::English;
+    std::array<CollectionModif, kLevelCount> collectionsModif{};
+    std::array<PassedLevel, kLevelCount> passedLevels{};
+    std::array<std::int32_t, kLevelCount> blockedLevelsIndex{1000, 1000, 1000};
+    bool menuSound = true;
+    bool menuVibration = true;
+    bool menuMusic = true;
+
+    bool operator==(const StateManagerData&) const = default;
+
+    // UTF-8 without byte-order mark, two-space indentation, no trailing newline.
+    std::string ToJsonText() const;
+
+    // Reads a save file's text. Keys the text lacks keep the values of `base` (the state at load
+    // time); unknown keys are ignored. Returns nothing, with the reason in `error`, when the text
+    // is not JSON or a known key holds the wrong type or shape: such a file is unreadable as a
+    // whole, never half applied.
+    static std::optional<StateManagerData> FromJsonText(std::string_view text, const StateManagerData& base,
+                                                        std::string* error);
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The localization table service: a fixed list of locales, a selected locale, string tables and
+// sprite tables per locale, and an initialisation that completes asynchronously. The tables
+// (resources/localization/<code>.json: {"table": {"key": "text"}}, sprites optionally in
+// resources/localization/assets/<code>.json: {"table": {"key": "sprite name"}}) are read on a
+// worker thread started by Initialize(); the main thread sees them only once
+// InitializationDone() has published them, and never in the frame in which Initialize() ran,
+// so waits on it are real waits. Used through LocalizationManager; main thread only, apart from
+// the worker's private reading.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct Locale {
+    std::string code;  // "en", "ru", "uk"
+    bool operator==(const Locale&) const = default;
+};
+
+class LocalizationService {
+public:
+    static LocalizationService& Instance();
+    ~LocalizationService();
+
+    // Starts reading the tables; later calls do nothing.
+    void Initialize();
+    bool InitializationStarted() const { return started_; }
+    // True once the tables are published. Polled by the waits (once per frame).
+    bool InitializationDone();
+
+    // Known from the start; the tables follow with initialisation.
+    const std::vector<Locale>& AvailableLocales() const { return locales_; }
+    // "en" until something else is selected.
+    const Locale& SelectedLocale() const { return locales_[selected_]; }
+    // `locale` must be one of AvailableLocales() (compared by code); others are refused.
+    bool SetSelectedLocale(const Locale& locale);
+
+    // Entry of the selected locale, else English, else the key itself. Before initialisation is
+    // done the key is returned (with a warning: callers are meant to wait).
+    std::string GetString(const std::string& table, const std::string& key);
+    // Sprite name by the same rule, but empty instead of the key.
+    std::string GetSprite(const std::string& table, const std::string& key);
+
+    // --- tests ---
+    // While held, InitializationDone() stays false even if the tables are read.
+    void HoldInitializationForTests(bool hold) { held_ = hold; }
+    // Blocks until the worker has finished reading (it is still published by the next poll).
+    void WaitForWorkerForTests();
+    // Joins the worker and forgets everything: not started, "en" selected, not held.
+    void ResetForTests();
+
+private:
+    using Tables = std::map<std::string, std::map<std::string, std::string>>;
+    struct Loaded {
+        std::vector<Tables> strings;  // per locale, in locales_ order
+        std::vector<Tables> sprites;
+        std::vector<std::string> problems;  // logged on the main thread when published
+    };
+    LocalizationService();
+    void Publish();
+    static const std::string* Find(const Tables& t, const std::string& table, const std::string& key);
+
+    std::vector<Locale> locales_;
+    size_t selected_ = 0;
+    bool started_ = false;
+    bool done_ = false;
+    bool held_ = false;
+    long startFrame_ = 0;
+    std::thread worker_;
+    std::atomic<bool> workerFinished_{false};
+    std::unique_ptr<Loaded> staged_;  // written by the worker, read after workerFinished_
+    Loaded live_;
+};
