@@ -124,7 +124,9 @@ def play_pill(cx, cy, w, h, colour):
 
 def poster(app, lang, w, h):
     colour = THEME[app]
-    k = w / 1000
+    # Words and the card scale with the width, but squat tablet shapes would leave the drawing
+    # no room: there they follow the height.
+    k = min(w, h / 1.6) / 1000
     # Tall phones have room to spare: the words grow a little with the height.
     grow = min(1.15, max(1.0, (h / w) / (16 / 9)))
     name_size = 190 * k * grow
@@ -134,7 +136,9 @@ def poster(app, lang, w, h):
     pill_h = 120 * k * grow
     pad = 52 * k * grow
     panel_h = pad * 2 + len(lines) * line_h + 40 * k + pill_h
-    top = 0.055 * h
+    # The ad card lays its label and close button over the top band (up to about 0.17 of the
+    # width on every screen); the name starts below them.
+    top = max(0.055 * h, 0.18 * w)
     name_h = name_size * 0.72
     bottom = 0.05 * h
     free = h - top - name_h - panel_h - bottom
@@ -176,9 +180,9 @@ def footer(app, lang):
     colour = THEME[app]
     text_x = 272
     text_w = w - text_x - 140
-    size = 46
+    size = 48  # shown at 0.64 on a 768-unit screen: about 31 units, the least a child reads well
     lines = wrap(promo_line(lang, app), size, text_w)
-    while len(lines) > 2 and size > 38:
+    while len(lines) > 2 and size > 44:
         size -= 2
         lines = wrap(promo_line(lang, app), size, text_w)
     body = ['<defs>' + gradient('strip', '#FFFFFF', light(colour, 0.82), horizontal=True)
