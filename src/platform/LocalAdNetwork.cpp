@@ -116,7 +116,8 @@ void LocalAdNetwork::Initialize(std::function<void(const AdsInitStatus&)> onComp
         // Each call answers from its own worker, like an SDK that is asked again.
         self->workers_.emplace_back([raw = self.get(), onComplete] {
             raw->ReadCatalogue();
-            AdsInitStatus status{true, "local ad network: " + std::to_string(raw->CampaignCount()) + " campaigns"};
+            AdsInitStatus status{true, "Local ad network ready: " + std::to_string(raw->CampaignCount()) + " campaigns"};
+            MainThread::Post([line = status.description] { Log::Info(line); });  // the log is main-thread only
             if (onComplete) onComplete(status);
         });
     });
