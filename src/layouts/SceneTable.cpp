@@ -2,6 +2,7 @@
 
 #include "layouts/DemoLayout.h"
 #include "layouts/GameFieldLayout.h"
+#include "layouts/ServicesLayout.h"
 #include "model/StateManager.h"
 #include "platform/World.h"
 
@@ -13,7 +14,10 @@ std::optional<LaunchLevel>& Requested() {
 }  // namespace
 
 void RegisterScenes(World& world) {
-    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) { DemoLayout::Build(w, root); });
+    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) {
+        DemoLayout::Build(w, root);
+        BuildStartupServices(root);
+    });
     world.RegisterScene(SceneIndex::LevelSelection,
                         [](World& w, Node* root) { DemoLayout::BuildPlaceholder(w, root, "Level selection"); });
     world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_field::BuildGameFieldScene(w, root); });
