@@ -54,7 +54,9 @@ TEST_P(FieldLayoutTest, FieldFitsBetweenTheCaptionsAndTheColourPanel) {
                 EXPECT_TRUE(Inside(world->ScreenRectOf(h.Get()), pad)) << h->Name();
             }
     for (Node* copy : field->parent->Children())
-        if (copy->HasRect()) EXPECT_TRUE(Inside(world->ScreenRectOf(copy), pad)) << copy->Name() << world->ScreenRectOf(copy) << " in " << pad;
+        if (copy->HasRect()) {
+            EXPECT_TRUE(Inside(world->ScreenRectOf(copy), pad)) << copy->Name() << world->ScreenRectOf(copy) << " in " << pad;
+        }
     EXPECT_GE(shown, 6);
     // The corners of the grid are on the field too.
     const float hi = level == Level::Medium ? 10 : 5, lo = level == Level::Hard ? -5 : 0;
