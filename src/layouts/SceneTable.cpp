@@ -1,6 +1,9 @@
 #include "layouts/SceneTable.h"
 
 #include "layouts/DemoLayout.h"
+#include "layouts/GameFieldLayout.h"
+#include "layouts/ServicesLayout.h"
+#include "model/StateManager.h"
 #include "platform/World.h"
 
 namespace {
@@ -11,20 +14,24 @@ std::optional<LaunchLevel>& Requested() {
 }  // namespace
 
 void RegisterScenes(World& world) {
-    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) { DemoLayout::Build(w, root); });
+    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) {
+        DemoLayout::Build(w, root);
+        BuildStartupServices(root);
+    });
     world.RegisterScene(SceneIndex::LevelSelection,
                         [](World& w, Node* root) { DemoLayout::BuildPlaceholder(w, root, "Level selection"); });
-    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) {
-        std::string title = "Game field";
-        if (const auto& level = RequestedLevel()) title += " — " + level->difficulty + " " + std::to_string(level->number);
-        DemoLayout::BuildPlaceholder(w, root, title);
-    });
+    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_field::BuildGameFieldScene(w, root); });
     world.RegisterScene(SceneIndex::Collection,
                         [](World& w, Node* root) { DemoLayout::BuildPlaceholder(w, root, "Collection"); });
 }
 
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
     Requested() = LaunchLevel{difficulty, number};
+    // As the level selection does: the difficulty, the level to draw and its collection entry.
+    StateManager* state = StateManager::GetInstance();
+    state->level = difficulty == "Hard" ? Level::Hard : difficulty == "Medium" ? Level::Medium : Level::Easy;
+    state->levelDrawing[state->level] = number;
+    state->currentCollectionIndexes[static_cast<size_t>(state->level)] = number;
     // Deferred to the end of the first frame, so the first scene's start-up runs as usual.
     world.LoadScene(SceneIndex::GameField);
 }
