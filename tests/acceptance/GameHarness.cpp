@@ -8,10 +8,7 @@
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#if __has_include("services/ServiceWiring.h")
 #include "services/ServiceWiring.h"
-#define GRIDPAPER_HAS_SERVICE_WIRING 1
-#endif
 
 int ClipCounter::LoadClip(const std::string& path) {
     clips.push_back(path);
@@ -61,9 +58,7 @@ GameHarness::~GameHarness() {
 
 ScriptResult GameHarness::Launch() {
     // As the application's start: services, the scene table, scene 0.
-#ifdef GRIDPAPER_HAS_SERVICE_WIRING
-    InstallServices(world);
-#endif
+    InstallServices(world, container);
     RegisterScenes(world);
     world.LoadSceneNow(SceneIndex::MainMenu);
     // The tables are read on a worker thread while game time runs far faster than real time;

@@ -12,6 +12,7 @@
 #include "model/StateManagerData.h"
 #include "model/TempFolder.h"
 #include "platform/AudioOut.h"
+#include "platform/Container.h"
 #include "platform/RenderBackend.h"
 #include "platform/World.h"
 
@@ -43,6 +44,7 @@ public:
     std::string SavePath() const { return data.File("saveload_1.json"); }
 
     World world;
+    Container container;  // this game's own service instances
     NullRenderBackend backend;
     TempFolder data;
     std::shared_ptr<ClipCounter> audio = std::make_shared<ClipCounter>();
