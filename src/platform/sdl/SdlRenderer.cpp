@@ -73,15 +73,55 @@ void SdlRenderer::Clear(Color c) {
 
 void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
     if (px.w <= 0 || px.h <= 0 || c.a == 0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill needs no blending; the software renderer then writes whole rows at once,
+    // many times faster than its blended path.
+    const bool opaque = c.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (cornerRadiusPx <= 0.5f) {
         SDL_FRect r = ToSdl(px);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
-        return;
+    } else {
+        FillRoundedRect(ToSdl(px), cornerRadiusPx);
     }
-    Mesh2D mesh;
-    mesh.AddRoundedRect(px, cornerRadiusPx);
-    RenderMesh(renderer_, mesh, c, size_.y);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// One span per pixel row in the corner bands and a single rectangle between them: the
+// software renderer fills rectangles far faster than it rasterises triangles (a big panel as
+// a triangle fan took milliseconds). Spans never overlap, so a translucent colour blends once.
+void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius) {
+    radius = std::min({radius, box.w / 2, box.h / 2});
+    const int top = static_cast<int>(std::lround(box.y));
+    const int bottom = static_cast<int>(std::lround(box.y + box.h));
+    const float bandTop = box.y + radius, bandBottom = box.y + box.h - radius;
+    std::vector<SDL_Rect> spans;
+    spans.reserve(static_cast<size_t>(2 * radius + 3));
+    int fullFrom = -1;  // first row of the current run of full-width rows
+    auto flushFull = [&](int row) {
+        if (fullFrom < 0) return;
+        const int l = static_cast<int>(std::lround(box.x)), r = static_cast<int>(std::lround(box.x + box.w));
+        spans.push_back({l, fullFrom, r - l, row - fullFrom});
+        fullFrom = -1;
+    };
+    for (int row = top; row < bottom; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;  // pixel centre
+        float dy = 0;
+        if (y < bandTop) dy = bandTop - y;
+        else if (y > bandBottom) dy = y - bandBottom;
+        if (dy <= 0) {
+            if (fullFrom < 0) fullFrom = row;
+            continue;
+        }
+        flushFull(row);
+        if (dy >= radius) continue;
+        const float inset = radius - std::sqrt(radius * radius - dy * dy);
+        const int l = static_cast<int>(std::lround(box.x + inset));
+        const int r = static_cast<int>(std::lround(box.x + box.w - inset));
+        if (r > l) spans.push_back({l, row, r - l, 1});
+    }
+    flushFull(bottom);
+    if (!spans.empty()) SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
 }
 
 // ---------------------------------------------------------------- sprites
