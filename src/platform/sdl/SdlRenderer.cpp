@@ -331,9 +331,44 @@ void SdlRenderer::DrawText(const TextDraw& t) {
 // ---------------------------------------------------------------- lines, clip, output
 void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) {
     if (px.size() < 2 || c.a == 0) return;
+    if (dashPx <= 0 && px.size() == 2 && DrawStraightSegment(px[0], px[1], widthPx, c, roundCaps)) return;
     Mesh2D mesh;
     mesh.AddPolyline(px, widthPx, dashPx, roundCaps);
     RenderMesh(renderer_, mesh, c, size_.y);
+}
+
+// A horizontal or vertical segment (the grid's rulings, most drawn lines) as one filled
+// rectangle covering the same pixels as its two triangles, with the caps as discs: the
+// software renderer fills rectangles many times faster than it rasterises triangles.
+bool SdlRenderer::DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color c, bool roundCaps) {
+    const float hw = widthPx / 2;
+    const bool horizontal = std::fabs(a.y - b.y) < 1e-3f, vertical = std::fabs(a.x - b.x) < 1e-3f;
+    if (horizontal == vertical || hw <= 0) return false;  // slanted, or a single point
+    const float reach = roundCaps ? 0 : hw;               // square ends reach past the points
+    float x0, x1, y0, y1;
+    if (horizontal) {
+        x0 = std::min(a.x, b.x) - reach, x1 = std::max(a.x, b.x) + reach, y0 = a.y - hw, y1 = a.y + hw;
+    } else {
+        y0 = std::min(a.y, b.y) - reach, y1 = std::max(a.y, b.y) + reach, x0 = a.x - hw, x1 = a.x + hw;
+    }
+    // The pixels whose centres lie inside, as the triangle rasteriser picks them.
+    const int l = static_cast<int>(std::ceil(x0 - 0.5f)), r = static_cast<int>(std::ceil(x1 - 0.5f));
+    const int t = static_cast<int>(std::ceil(size_.y - y1 - 0.5f)), btm = static_cast<int>(std::ceil(size_.y - y0 - 0.5f));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const bool opaque = c.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (r > l && btm > t) {
+        SDL_Rect body{l, t, r - l, btm - t};
+        SDL_RenderFillRect(renderer_, &body);
+    }
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (roundCaps) {
+        Mesh2D caps;
+        caps.AddDisc(a, hw);
+        caps.AddDisc(b, hw);
+        RenderMesh(renderer_, caps, c, size_.y);
+    }
+    return true;
 }
 
 void SdlRenderer::SetClip(const RectF* px) {
