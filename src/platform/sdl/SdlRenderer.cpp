@@ -338,8 +338,8 @@ void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Co
 }
 
 // A horizontal or vertical segment (the grid's rulings, most drawn lines) as one filled
-// rectangle covering the same pixels as its two triangles, with the caps as discs: the
-// software renderer fills rectangles many times faster than it rasterises triangles.
+// rectangle covering the same pixels as its two triangles, with round caps as rows of pixels:
+// the software renderer fills rectangles many times faster than it rasterises triangles.
 bool SdlRenderer::DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color c, bool roundCaps) {
     const float hw = widthPx / 2;
     const bool horizontal = std::fabs(a.y - b.y) < 1e-3f, vertical = std::fabs(a.x - b.x) < 1e-3f;
@@ -357,18 +357,27 @@ bool SdlRenderer::DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const bool opaque = c.a == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (r > l && btm > t) {
-        SDL_Rect body{l, t, r - l, btm - t};
-        SDL_RenderFillRect(renderer_, &body);
-    }
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Rect> spans;
+    if (r > l && btm > t) spans.push_back({l, t, r - l, btm - t});
     if (roundCaps) {
-        Mesh2D caps;
-        caps.AddDisc(a, hw);
-        caps.AddDisc(b, hw);
-        RenderMesh(renderer_, caps, c, size_.y);
+        AddDiscSpans(a, hw, spans);
+        AddDiscSpans(b, hw, spans);
     }
+    SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+// The rows of a disc (centre in pixels, origin bottom-left), one span per pixel row.
+void SdlRenderer::AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rect>& spans) const {
+    const float cy = size_.y - centre.y;
+    const int top = static_cast<int>(std::ceil(cy - radius - 0.5f)), bottom = static_cast<int>(std::ceil(cy + radius - 0.5f));
+    for (int row = top; row < bottom; ++row) {
+        const float dy = static_cast<float>(row) + 0.5f - cy;
+        const float half = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        const int l = static_cast<int>(std::ceil(centre.x - half - 0.5f)), r = static_cast<int>(std::ceil(centre.x + half - 0.5f));
+        if (r > l) spans.push_back({l, row, r - l, 1});
+    }
 }
 
 void SdlRenderer::SetClip(const RectF* px) {
