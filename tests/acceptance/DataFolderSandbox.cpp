@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,10 @@ DataFolderRun RunWithDataFolder(const DataFolderSpec& spec, std::vector<std::str
     const pid_t helper = ::fork();
     if (helper == 0) {
         std::string why, how;
-        const bool mounted = PrivateMounts(why) &&
+        // GRIDPAPER_SANDBOX_NO_MOUNT=1 tries the fallbacks on a machine that could mount.
+        const char* noMount = std::getenv("GRIDPAPER_SANDBOX_NO_MOUNT");
+        if (noMount && *noMount == '1') why = "mounting switched off";
+        const bool mounted = why.empty() && PrivateMounts(why) &&
                              ::mount("tmpfs", data.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
                                      ("size=" + std::to_string(spec.sizeBytes) + ",mode=0755").c_str()) == 0;
         if (!mounted && why.empty()) why = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
