@@ -1,6 +1,7 @@
 #include "DataFolderSandbox.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -76,20 +77,40 @@ void Fill(const fs::path& folder) {
     ::close(fd);
 }
 
-void Exec(const std::vector<std::string>& argv, const std::vector<std::string>& env, const fs::path& out,
-          const fs::path& err) {
-    int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+// Runs in the program's process: its output goes to the two pipes (never to files, which a
+// file-size limit would cut short).
+void Exec(const std::vector<std::string>& argv, const std::vector<std::string>& env, int out, int err) {
     int in = ::open("/dev/null", O_RDONLY);
     ::dup2(in, 0);
-    ::dup2(o, 1);
-    ::dup2(e, 2);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
     for (const auto& kv : env) ::putenv(const_cast<char*>(kv.c_str()));
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     ::execv(args[0], args.data());
     ::_exit(127);
+}
+
+// Copies both pipes into their files until the program has closed them.
+void Drain(int out, int err, const fs::path& outFile, const fs::path& errFile) {
+    std::ofstream o(outFile, std::ios::binary), e(errFile, std::ios::binary);
+    pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+    int open = 2;
+    char chunk[4096];
+    while (open > 0 && ::poll(fds, 2, -1) >= 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            ssize_t n = ::read(fds[i].fd, chunk, sizeof chunk);
+            if (n > 0) {
+                (i == 0 ? o : e).write(chunk, n);
+            } else {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
 }
 
 // Exit codes of the helper process that are about the set-up, not the program.
@@ -142,16 +163,23 @@ DataFolderRun RunWithDataFolder(const DataFolderSpec& spec, std::vector<std::str
         WriteFile(work / "how", how.empty() ? why : how);
         if (how.empty()) ::_exit(kSetupUnavailable);
 
+        int out[2], err[2];
+        if (::pipe(out) != 0 || ::pipe(err) != 0) ::_exit(kSetupUnavailable);
         const pid_t program = ::fork();
         if (program == 0) {
+            ::close(out[0]);
+            ::close(err[0]);
             if (limitSize) {
-                // Big enough for the files already there, too small for a whole save file.
+                // Too small for a whole save file.
                 rlimit limit{512, 512};
                 ::signal(SIGXFSZ, SIG_IGN);
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
-            Exec(argv, env, work / "out", work / "err");
+            Exec(argv, env, out[1], err[1]);
         }
+        ::close(out[1]);
+        ::close(err[1]);
+        Drain(out[0], err[0], work / "out", work / "err");
         int status = 0;
         while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
         }
