@@ -4,14 +4,14 @@
 # size every 20 ms. Reports the peak (VmHWM) and the resident size after the first level and
 # after the last (marked by screenshots the script takes at those two moments).
 #   tools/bench/memory.sh [BUILD_DIR]      default build/release (needs the tests built there)
-# Takes a few minutes.
+# Takes a few minutes; GRIDPAPER_PLAY_LEVELS=N plays only the first N levels of each difficulty.
 set -euo pipefail
 build=${1:-build/release}
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true' EXIT
 export SDL_AUDIODRIVER=dummy
 mkdir -p "$work/marks"
-"$build/gridpaper_play_script" --marks "$work/marks" >"$work/all.txt"
+"$build/gridpaper_play_script" --marks "$work/marks" ${GRIDPAPER_PLAY_LEVELS:+--levels "$GRIDPAPER_PLAY_LEVELS"} >"$work/all.txt"
 "$build/gridpaper" --headless --size 540x960 --offline --data-dir "$work/data" --script "$work/all.txt" \
   2>"$work/log" &
 game=$!

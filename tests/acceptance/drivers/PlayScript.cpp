@@ -1,7 +1,8 @@
 // Prints the script that plays the whole game through the binary: the first-launch onboarding,
 // then each difficulty from the main menu, its first level from the level selection and every
 // level after it through the congratulation panel's next button (an offline game shows a
-// promotion banner each time, which is closed), back to the menu through the home button.
+// promotion banner each time, which is closed), back to the menu through the home button and
+// the level selection's back button.
 //   gridpaper_play_script [--marks DIR] [--levels N]
 // --marks writes a screenshot DIR/first.png after the first level and DIR/last.png after the
 // last, so a watcher can tell when they are done (tools/bench/memory.sh); --levels plays only
@@ -61,7 +62,10 @@ int main(int argc, char** argv) {
             first = false;
             if (n < count) s += level_script::NextLevel() + level_script::CloseBanner();
         }
-        s += "click HomeButton\nwait 0.5\nclick BannerCloseButton\nwait 1\nclick BackButton\nwait 1\n";
+        // Home shows a banner whose close button leads to the level selection, unless a banner
+        // was closed before in this scene: then it goes there at once.
+        s += count > 1 ? "click HomeButton\nwait 1\n" : "click HomeButton\nwait 0.5\nclick BannerCloseButton\nwait 1\n";
+        s += "click BackButton\nwait 1\n";
     }
     std::fputs(s.c_str(), stdout);
     return 0;
