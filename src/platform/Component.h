@@ -60,6 +60,9 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    // What the frame loop draws of this component, found by World on first use (a cast per
+    // component per frame was most of a frame's cost in a scene of a few thousand nodes).
+    mutable unsigned char drawKinds_ = 0;
     LifeToken life_;
 };
 
