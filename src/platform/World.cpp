@@ -160,7 +160,8 @@ void World::UpdatePhase() {
         while (!stack.empty()) {
             Node* n = stack.back();
             stack.pop_back();
-            for (auto& c : n->Components()) comps.emplace_back(c.get());
+            for (auto& c : n->Components())
+                if (!c->started_ || c->HasUpdate()) comps.emplace_back(c.get());
             for (size_t i = n->ChildCount(); i-- > 0;)
                 if (Node* child = n->Child(i); ActiveUnderActiveParent(child)) stack.push_back(child);
         }
