@@ -20,8 +20,10 @@ first="" last="" peak=0 samples=0
 while kill -0 "$game" 2>/dev/null; do
   rss=$(kb VmRSS) hwm=$(kb VmHWM)
   [[ -n $hwm && $hwm -gt $peak ]] && peak=$hwm
-  [[ -z $first && -e $work/marks/first.png && -n $rss ]] && first=$rss
-  [[ -z $last && -e $work/marks/last.png && -n $rss ]] && last=$rss
+  # Resident size split into anonymous memory (the heap, the game's own) and file pages
+  # (code and fonts paged in as more of them gets used).
+  [[ -z $first && -e $work/marks/first.png && -n $rss ]] && first="$rss $(kb RssAnon) $(kb RssFile)"
+  [[ -z $last && -e $work/marks/last.png && -n $rss ]] && last="$rss $(kb RssAnon) $(kb RssFile)"
   samples=$((samples + 1))
   sleep 0.02
 done
@@ -33,6 +35,8 @@ if [[ $code -ne 0 ]]; then
 fi
 [[ -n $first && -n $last ]] || { echo "the marks were not seen" >&2; exit 1; }
 awk -v p="$peak" -v f="$first" -v l="$last" -v n="$samples" 'BEGIN {
+  split(f, a, " "); split(l, b, " ")
   printf "play-through of all levels: peak resident %.1f MB (goal: at most 80 MB)\n", p / 1024
-  printf "resident after the first level %.1f MB, after the last %.1f MB: growth %.1f MB (goal: at most 5 MB); %d samples\n", f / 1024, l / 1024, (l - f) / 1024, n
+  printf "resident after the first level %.1f MB, after the last %.1f MB: growth %.1f MB (goal: at most 5 MB)\n", a[1] / 1024, b[1] / 1024, (b[1] - a[1]) / 1024
+  printf "  anonymous %.1f -> %.1f MB (%+.1f), file pages %.1f -> %.1f MB (%+.1f); %d samples\n", a[2] / 1024, b[2] / 1024, (b[2] - a[2]) / 1024, a[3] / 1024, b[3] / 1024, (b[3] - a[3]) / 1024, n
 }'
