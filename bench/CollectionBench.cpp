@@ -1,0 +1,32 @@
+// The collection at 1080x1920 with all 117 Hard pictures collected: one scroll step and the
+// redraw it causes, in which every picture is read again from its level file (the collection
+// keeps no pictures, only level numbers), laid out and drawn on the software surface.
+// Goal: at most 8 ms.
+#include <benchmark/benchmark.h>
+
+#include "GameOnScreen.h"
+#include "content/CompositionsLoader.h"
+
+namespace {
+void BM_CollectionScroll_117Hard_1080x1920(benchmark::State& state) {
+    GameOnScreen game{{1080, 1920}};
+    StateManager* s = StateManager::GetInstance();
+    auto& collected = s->collectionsModif[LevelIndex(Level::Hard)].collections;
+    auto& passed = s->passedLevels[LevelIndex(Level::Hard)].levels;
+    passed.assign(CompositionsLoader::kHardLevels, true);
+    for (int n = 1; n <= CompositionsLoader::kHardLevels; ++n) collected.push_back(n);
+    s->collectionLevel = Level::Hard;
+    game.world.LoadScene(SceneIndex::Collection);
+    game.loop->RunFrames(60);
+    if (game.world.ActiveSceneIndex() != SceneIndex::Collection) return state.SkipWithError("no collection scene");
+    // A wheel notch down, then up, over the middle of the screen: the pictures move and redraw.
+    InputEvent wheel{};
+    wheel.type = InputEvent::Type::Wheel;
+    wheel.position = {540, 900};
+    for (auto _ : state) {
+        wheel.wheel = wheel.wheel < 0 ? 1.0f : -1.0f;
+        game.loop->Step({wheel});
+    }
+}
+BENCHMARK(BM_CollectionScroll_117Hard_1080x1920)->Unit(benchmark::kMillisecond);
+}  // namespace
