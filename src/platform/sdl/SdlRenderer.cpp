@@ -76,14 +76,27 @@ void SdlRenderer::WarnOnce(const std::string& line) {
     if (warned_.insert(line).second) Log::Warning(line);
 }
 
+// Whether any of the box (pixels, origin bottom-left) can show: inside the output and the clip.
+// Off-screen work is skipped before any geometry is built (the collection draws thousands of
+// lines, most of them scrolled out of sight).
+bool SdlRenderer::Visible(float x0, float y0, float x1, float y1) const {
+    float left = 0, right = size_.x, bottom = 0, top = size_.y;
+    if (clip_) {
+        left = static_cast<float>(clip_->x), right = static_cast<float>(clip_->x + clip_->w);
+        top = size_.y - static_cast<float>(clip_->y), bottom = size_.y - static_cast<float>(clip_->y + clip_->h);
+    }
+    return x1 >= left && x0 <= right && y1 >= bottom && y0 <= top;
+}
+
 void SdlRenderer::Clear(Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
-    if (px.w <= 0 || px.h <= 0 || c.a == 0) return;
+    if (px.w <= 0 || px.h <= 0 || c.a == 0 || !Visible(px.x, px.y, px.x + px.w, px.y + px.h)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque fill needs no blending; the software renderer then writes whole rows at once,
     // many times faster than its blended path.
@@ -175,7 +188,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& 
 }
 
 void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) {
-    if (sprite.empty() || px.w < 1 || px.h < 1 || tint.a == 0) return;
+    if (sprite.empty() || px.w < 1 || px.h < 1 || tint.a == 0 || !Visible(px.x, px.y, px.x + px.w, px.y + px.h)) return;
     RectF r = px;
     if (preserveAspect) {
         auto aspect = SpriteAspect(sprite);
@@ -289,6 +302,8 @@ Vector2 SdlRenderer::MeasureText(const std::string& text, float sizePx, bool bol
 
 void SdlRenderer::DrawText(const TextDraw& t) {
     if (t.text.empty() || t.color.a == 0) return;
+    // Text is laid out inside its rectangle (shrunk to fit) or wraps within its width.
+    if (t.shrinkToFit && !Visible(t.rect.x, t.rect.y, t.rect.x + t.rect.w, t.rect.y + t.rect.h)) return;
     if (!fonts_) {
         WarnOnce(FontLocator::MissingMessage());
         return;
@@ -342,6 +357,13 @@ void SdlRenderer::DrawText(const TextDraw& t) {
 // ---------------------------------------------------------------- lines, clip, output
 void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) {
     if (px.size() < 2 || c.a == 0) return;
+    float x0 = px[0].x, x1 = px[0].x, y0 = px[0].y, y1 = px[0].y;
+    for (const Vector2& p : px) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const float reach = widthPx;  // half the width, and as much again for square ends
+    if (!Visible(x0 - reach, y0 - reach, x1 + reach, y1 + reach)) return;
     if (dashPx <= 0 && px.size() == 2 && DrawStraightSegment(px[0], px[1], widthPx, c, roundCaps)) return;
     Mesh2D mesh;
     mesh.AddPolyline(px, widthPx, dashPx, roundCaps);
@@ -394,6 +416,7 @@ void SdlRenderer::AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rec
 void SdlRenderer::SetClip(const RectF* px) {
     if (!px) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_.reset();
         return;
     }
     SDL_FRect f = ToSdl(*px);
@@ -403,10 +426,12 @@ void SdlRenderer::SetClip(const RectF* px) {
     // An empty clip rectangle switches clipping off in SDL; clip to a spot off the target instead.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = r;
 }
 
 void SdlRenderer::Present() {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     if (present_) present_();
 }
 

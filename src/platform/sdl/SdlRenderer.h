@@ -61,6 +61,7 @@ private:
     std::vector<std::string> LayoutLines(const std::string& text, TTF_Font* font, float maxWidth, bool wrap);
     int LineWidth(TTF_Font* font, const std::string& line);
     void FillRoundedRect(const SDL_FRect& box, float radiusPx);
+    bool Visible(float x0, float y0, float x1, float y1) const;
     bool DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color c, bool roundCaps);
     void AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rect>& spans) const;
     SDL_FRect ToSdl(const RectF& r) const { return {r.x, size_.y - (r.y + r.h), r.w, r.h}; }
@@ -76,4 +77,5 @@ private:
     LruCache<std::string, CachedTexture> texts_;
     std::unordered_map<std::string, std::optional<float>> aspects_;
     std::set<std::string> warned_;
+    std::optional<SDL_Rect> clip_;  // as last set; none: the whole output
 };
