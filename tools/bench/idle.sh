@@ -5,6 +5,7 @@
 #   tools/bench/idle.sh [BINARY] [SECONDS]      default build/release/gridpaper, 10 s
 set -euo pipefail
 bin=${1:-build/release/gridpaper}
+[[ -f $bin && -x $bin ]] || { echo "no game binary at $bin (build the release preset first)" >&2; exit 2; }
 seconds=${2:-10}
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb" >&2; exit 2; }
 work=$(mktemp -d)

@@ -7,6 +7,8 @@
 # Takes a few minutes; GRIDPAPER_PLAY_LEVELS=N plays only the first N levels of each difficulty.
 set -euo pipefail
 build=${1:-build/release}
+[[ -x $build/gridpaper && -x $build/gridpaper_play_script ]] ||
+  { echo "no game and play script in $build (build the release preset first)" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true' EXIT
 export SDL_AUDIODRIVER=dummy

@@ -6,6 +6,7 @@
 # Prints every run and the median in milliseconds.
 set -euo pipefail
 bin=${1:-build/release/gridpaper}
+[[ -f $bin && -x $bin ]] || { echo "no game binary at $bin (build the release preset first)" >&2; exit 2; }
 runs=${2:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
