@@ -15,4 +15,8 @@ ctest --preset debug -j"$(build_jobs)"
 cmake --preset asan
 cmake --build --preset asan -- -j"$(build_jobs)"
 ctest --preset asan -j"$(build_jobs)"
+
+# Every fuzz target a short while on its committed corpus (clang's libFuzzer, ASan+UBSan).
+ensure_packages clang libclang-rt-14-dev
+bash fuzz/run.sh all "${GRIDPAPER_FUZZ_SECONDS:-20}"
 echo "All tests passed."

@@ -4,8 +4,10 @@
 // steps so that every scene gets its share; quitting from the exit dialog relaunches the game
 // on the same data folder, and the network comes and goes. In the sanitizer build any memory or
 // undefined-behaviour error ends the run. At the end the game still runs and the save file
-// parses and holds only valid values. GRIDPAPER_MONKEY_EVENTS and GRIDPAPER_MONKEY_SEED
-// override the count and the seed (the seed is printed).
+// parses and holds only valid values. The plain debug build runs a tenth of the events (the
+// sanitizer build is where the full run proves something a debug run cannot).
+// GRIDPAPER_MONKEY_EVENTS and GRIDPAPER_MONKEY_SEED override the count and the seed (the seed
+// is printed).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,12 @@
 #include "platform/ScriptHooks.h"
 
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kEvents = 200000;
+#else
+constexpr long kEvents = 20000;
+#endif
+
 long EnvOr(const char* name, long fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atol(v) : fallback;
@@ -166,7 +174,7 @@ private:
 }  // namespace
 
 TEST(MonkeyTest, RandomPointerEventsAcrossAllScenesLeaveAValidSave) {
-    const long events = EnvOr("GRIDPAPER_MONKEY_EVENTS", 200000);
+    const long events = EnvOr("GRIDPAPER_MONKEY_EVENTS", kEvents);
     const unsigned seed = static_cast<unsigned>(EnvOr("GRIDPAPER_MONKEY_SEED", static_cast<long>(std::random_device{}())));
     GameHarness game;
     ASSERT_TRUE(game.Launch().ok);
