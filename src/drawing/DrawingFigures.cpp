@@ -10,6 +10,7 @@
 #include "model/Progress.h"
 #include "model/StateManager.h"
 #include "platform/Log.h"
+#include "widgets/ColorsButtonManager.h"
 
 namespace {
 Line FirstLineOf(const Figure& figure) { return figure.lines.empty() ? Line{} : figure.lines.front(); }
@@ -95,4 +96,13 @@ Routine Drawing::DefferdResetPoint() {
         for (Node* copy : copies->Children()) Node::Destroy(copy);
     currentPositions = {Vector3{999, 999, 999}, Vector3{999, 999, 999}};
     if (FieldManager* field = fieldManager.Get()) field->AimPLace(999, 999, gameLevel);
+}
+
+void Drawing::IndicatorChangeColor(ColorIndex previewColorIndex, ColorIndex colorIndex, ColorIndex nextColorIndex) {
+    const ColorsButtonManager* manager = colorsButtonManager.Get();
+    if (!manager) return;
+    auto sprite = [&](ColorIndex c) { return manager->fulles[static_cast<size_t>(c)]; };
+    if (Image* image = labelPreview.Get()) image->SetSprite(sprite(previewColorIndex));
+    if (Image* image = labelCurrent.Get()) image->SetSprite(sprite(colorIndex));
+    if (Image* image = labelNext.Get()) image->SetSprite(sprite(nextColorIndex));
 }

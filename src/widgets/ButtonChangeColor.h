@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/LifeToken.h"
 
 class Button;
 class ColorsButtonManager;
@@ -16,11 +17,11 @@ public:
     ButtonChangeColor();
 
     // Set in the scene.
-    Button* _setColorButton = nullptr;      // this button itself
-    Image* _ownImage = nullptr;             // the image on it that shows the colour
+    Handle<Button> _setColorButton;         // this button itself
+    Handle<Image> _ownImage;                // the image on it that shows the colour
     std::string _colorSprite;               // not read
-    ColorsButtonManager* colorsButtonManager = nullptr;
-    std::vector<Image*> _images;            // the seven colour buttons' images, in ColorIndex order
+    Handle<ColorsButtonManager> colorsButtonManager;
+    std::vector<Handle<Image>> _images;           // the seven colour buttons' images, in ColorIndex order
     StateManager* stateManager = nullptr;
 
     // Click handler; attached to _setColorButton when this component starts.

@@ -21,9 +21,9 @@ public:
     ColorsAction();
 
     // Set in the scene.
-    ButtonChangeColor* buttonChangeColor = nullptr;
-    ColorsButtonManager* colorsButtonManager = nullptr;
-    Node* colorsPanel = nullptr;  // its children are the seven colour buttons, in ColorIndex order
+    Handle<ButtonChangeColor> buttonChangeColor;
+    Handle<ColorsButtonManager> colorsButtonManager;
+    Handle<Node> colorsPanel;  // its children are the seven colour buttons, in ColorIndex order
     std::string outline;          // not read
     std::string full;             // not read
 

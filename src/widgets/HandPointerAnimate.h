@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Component.h"
+#include "platform/LifeToken.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Tween.h"
@@ -20,15 +21,15 @@ class HandPointerAnimate : public ComponentT<HandPointerAnimate> {
 public:
     // Set in the scene. The two labels are the drawing engine's line-drawing caption and
     // coordinate prompt.
-    Node* _handPointer = nullptr;
+    Handle<Node> _handPointer;
     float _firstTimeAnimation = 0.6f;   // s of pause before the hand shows up
     float _secondAnimationTime = 0.0f;  // not read
     float _forwardTime = 1.2f;          // s of the move from start to end
     float _backwardTime = 0.35f;        // s of the move back, and of the grow and shrink
     Ease _forwardEase = Ease::InOutSine;
     Ease _backWardEase = Ease::OutCubic;
-    TextLabel* _showWriteLine = nullptr;
-    TextLabel* _inputCoordinateText = nullptr;
+    Handle<TextLabel> _showWriteLine;
+    Handle<TextLabel> _inputCoordinateText;
 
     bool IsRunned() const { return isRunned_; }
 

@@ -1,19 +1,29 @@
 #pragma once
 // Creates the info popup from its template once per scene and opens it with the right message.
+#include <memory>
+
 #include "platform/Component.h"
+#include "platform/Injectable.h"
+#include "platform/LifeToken.h"
 #include "widgets/IPopupAction.h"
 
 class Node;
 class PopupView;
 
-class PopupAction : public ComponentT<PopupAction>, public IPopupAction {
+class IVibrationService;
+
+class PopupAction : public ComponentT<PopupAction>, public IPopupAction, public IInjectable {
 public:
     // Set in the scene.
-    Node* _parent = nullptr;
-    Node* _popupTemplate = nullptr;  // an inactive node carrying a PopupView
+    Handle<Node> _parent;
+    Handle<Node> _popupTemplate;  // an inactive node carrying a PopupView
 
-    Node* _popupObject = nullptr;
-    PopupView* _popup = nullptr;
+    Handle<Node> _popupObject;
+    Handle<PopupView> _popup;
+
+    // The popup is made after the scene's services were handed out, so it gets them here.
+    void InjectFrom(Container& container) override;
+    std::shared_ptr<IVibrationService> vibrationService;
 
     // Called once by the drawing engine when it starts; the others need it done first.
     void Generate() override;

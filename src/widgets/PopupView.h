@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Injectable.h"
+#include "platform/LifeToken.h"
 #include "widgets/IInfoPopup.h"
 
 class Button;
@@ -24,16 +25,16 @@ public:
 
     // Set in the scene.
     float _animationTime = 0.35f;
-    std::vector<Node*> _descriptions;   // message nodes, by message index
-    std::vector<Button*> _closeButtons;
+    std::vector<Handle<Node>> _descriptions;   // message nodes, by message index
+    std::vector<Handle<Button>> _closeButtons;
     // The part that grows and shrinks; the popup's own node when empty. The popup's node
     // itself is shown at the start of Show() and hidden when the shrink ends.
-    Node* _card = nullptr;
+    Handle<Node> _card;
     // Full-screen shade that catches taps while the popup is open.
-    Node* _shade = nullptr;
+    Handle<Node> _shade;
 
     bool _isShowing = false;
-    Node* _selectedDescription = nullptr;
+    Handle<Node> _selectedDescription;
     StateManager* stateManager = nullptr;
     std::shared_ptr<IVibrationService> _vibrationService;
 
