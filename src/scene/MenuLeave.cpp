@@ -20,7 +20,13 @@ void MenuLeave::Awake() {
 
 void MenuLeave::Start() {
     soundPlayer = stateManager->soundPlayer;
-    FieldEventManager::OnMenuPanelClose.Subscribe(this, [this] { LevelLeaveMenuHide(); });
+    FieldEventManager::OnMenuPanelClose.Subscribe(this, [this] {
+        // Closed from outside, the dialog gives the back button back as its cancel button does;
+        // otherwise the player would be left without a way off the level.
+        const bool wasOpen = stateManager->menuLevelLeave.Visible();
+        LevelLeaveMenuHide();
+        if (Node* b = backButton.Get(); wasOpen && b) b->SetActive(true);
+    });
 }
 
 void MenuLeave::OnDestroy() { FieldEventManager::OnMenuPanelClose.UnsubscribeAll(this); }

@@ -79,3 +79,114 @@ TEST_F(GameSceneTest, APictureOf120LinesCompletesAfterThe119th) {
     EXPECT_EQ(Saved()["collectionsModif"][1]["collections"], nlohmann::json::array({7}));
     EXPECT_EQ(Saved()["passedLevels"][1]["levels"][6], true);
 }
+
+namespace {
+// Completes the open picture and waits for the congratulation panel.
+void Complete(GameSceneTest& t) {
+    t.DrawLines();
+    ASSERT_EQ(t.ProgressCount(), Progress::Instance()->MaxProgressCount()) << "every line was counted";
+    t.Seconds(2.1f);
+    ASSERT_NE(t.Active("Congratulation"), nullptr);
+}
+std::vector<int> Collection(const nlohmann::json& saved, int level) {
+    return saved["collectionsModif"][level]["collections"].get<std::vector<int>>();
+}
+}  // namespace
+
+TEST_F(GameSceneTest, AgainRestartsTheSameLevelWithAnEmptyBarAndAFreshList) {
+    ads->loaded = true;
+    Open(Level::Easy, 3);
+    Complete(*this);
+    const size_t lines = Action()->pointListLoad->items.size();
+    const int vibrations = vibration->Count("ShortVibrate");
+    const int clicks = audio->Count("button_click");
+    Click("AgainButton");
+    EXPECT_EQ(ads->shown, 1) << "online: an interstitial with probability 100";
+    EXPECT_EQ(Active("Congratulation"), nullptr);
+    EXPECT_TRUE(state->IsPointerAllow());
+    EXPECT_EQ(state->levelDrawing[Level::Easy], 3);
+    EXPECT_FLOAT_EQ(FillWidth(*world), 0) << "the bar is empty again";
+    EXPECT_EQ(ProgressCount(), 0);
+    Frames(1);
+    auto& items = Action()->pointListLoad->items;
+    ASSERT_EQ(items.size(), lines) << "the list is rebuilt for the same picture";
+    int live = 0;
+    for (Node* c : world->SceneRoot()->Find("PointList")->Children()) live += !c->DestroyPending();
+    EXPECT_EQ(live, static_cast<int>(lines)) << "and the old items are gone";
+    EXPECT_EQ(vibration->Count("ShortVibrate") - vibrations, 1) << "the button's feedback";
+    EXPECT_EQ(audio->Count("button_click") - clicks, 1);
+    // The same picture can be drawn again.
+    DrawLines();
+    EXPECT_EQ(Collection(Saved(), 0), std::vector<int>{3}) << "still one entry per level";
+}
+
+TEST_F(GameSceneTest, NextGoesFromLevel12To13AndItsCompletionEntersThirteen) {
+    Open(Level::Easy, 12);
+    Complete(*this);
+    Click("NextButton");
+    EXPECT_EQ(state->levelDrawing[Level::Easy], 13);
+    EXPECT_EQ(state->currentCollectionIndexes[0], 13);
+    EXPECT_EQ(state->currentComposition, scene_test::LoadComposition("PointSourceJsons/Easy/gc_level13"));
+    Complete(*this);
+    EXPECT_EQ(Collection(Saved(), 0), (std::vector<int>{12, 13}));
+    EXPECT_EQ(Saved()["passedLevels"][0]["levels"][12], true);
+    EXPECT_EQ(Active("Congratulation")->Find("LevelText")->GetComponent<TextLabel>()->Text(), "Level : 13");
+}
+
+TEST_F(GameSceneTest, NextOnTheLastLevelPlaysItAgain) {
+    Open(Level::Easy, 30);
+    Complete(*this);
+    Click("NextButton");
+    EXPECT_EQ(state->levelDrawing[Level::Easy], 30);
+    EXPECT_EQ(ProgressCount(), 0);
+    Complete(*this);
+    EXPECT_EQ(Collection(Saved(), 0), std::vector<int>{30});
+}
+
+TEST_F(GameSceneTest, HomeOnlineWithAReadyInterstitialLeavesWhenTheAdCloses) {
+    ads->loaded = true;
+    Open(Level::Easy, 1);
+    Complete(*this);
+    Click("HomeButton");
+    EXPECT_EQ(ads->shown, 1);
+    Frames(5);
+    EXPECT_EQ(world->ActiveSceneIndex(), 2) << "the advertisement is on screen";
+    ads->ON_INTERSTITIAL_CLOSED.Raise();
+    Frames(1);
+    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_EQ(world->ScenesLoaded(), 2);
+}
+
+TEST_F(GameSceneTest, HomeAfterAFailedInterstitialStillLeaves) {
+    ads->loaded = true;
+    Open(Level::Easy, 1);
+    Complete(*this);
+    Click("HomeButton");
+    ads->ON_INTERSTITIAL_FAILED.Raise();
+    Frames(1);
+    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_TRUE(Log::Contains("Interstitial AD failed!"));
+}
+
+TEST_F(GameSceneTest, HomeOnlineWithoutAReadyInterstitialLeavesAtOnce) {
+    ads->loaded = false;
+    Open(Level::Easy, 1);
+    Complete(*this);
+    Click("HomeButton");
+    EXPECT_EQ(ads->shown, 0);
+    EXPECT_EQ(world->ActiveSceneIndex(), 1) << "loaded at the end of the frame of the tap";
+    EXPECT_GE(ads->prepared, 1) << "and the next interstitial is being loaded";
+}
+
+TEST_F(GameSceneTest, AnAdAfterTheNextButtonDoesNotMoveThePlayer) {
+    ads->loaded = true;
+    Open(Level::Easy, 1);
+    Complete(*this);
+    Click("NextButton");
+    EXPECT_EQ(ads->shown, 1);
+    ads->ON_INTERSTITIAL_CLOSED.Raise();
+    Frames(3);
+    EXPECT_EQ(world->ActiveSceneIndex(), 2);
+    EXPECT_EQ(world->ScenesLoaded(), 1);
+    EXPECT_EQ(state->levelDrawing[Level::Easy], 2);
+}
