@@ -95,8 +95,15 @@ std::shared_ptr<LocalAdNetwork> LocalAdNetwork::Create(Options options) {
 
 LocalAdNetwork::LocalAdNetwork(Options options) : options_(std::move(options)) {}
 
-LocalAdNetwork::~LocalAdNetwork() {
-    for (auto& t : workers_)
+LocalAdNetwork::~LocalAdNetwork() { WaitForWorkers(); }
+
+void LocalAdNetwork::WaitForWorkers() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& t : workers)
         if (t.joinable()) t.join();
 }
 

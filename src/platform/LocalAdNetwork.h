@@ -46,6 +46,8 @@ public:
     bool EventsOnMainThread() const { return eventsOnMainThread_; }
     bool Initialized() const { return initialized_; }
     size_t CampaignCount() const;
+    // Blocks until every initialisation worker has answered (tests, shutdown).
+    void WaitForWorkers();
     // The card on screen, if any (tests, scripts).
     LocalAdCard* ShownCard() const;
 
