@@ -10,6 +10,8 @@ struct Material {
     Color color{0, 0, 0, 255};
     bool dotted = false;            // dashes along the line
     Vector2 mainTextureScale{1, 1}; // x: dashes per scene unit, as a dotted texture repeats
+    // x counts repeats over the whole polyline instead (a texture tiled along the line).
+    bool repeatsAlongLine = false;
     bool operator==(const Material&) const = default;
 };
 

@@ -414,6 +414,12 @@ void World::Render(RenderBackend& backend) {
             float dash = 0;
             if (lr->material().dotted) {
                 float perUnit = lr->material().mainTextureScale.x;
+                if (lr->material().repeatsAlongLine) {
+                    float length = 0;  // in node units, like `unit`
+                    for (size_t i = 1; i < px.size(); ++i) length += (px[i] - px[i - 1]).Length();
+                    length /= unit;
+                    perUnit = length > 0 ? perUnit / length : 0;
+                }
                 dash = perUnit > 0 ? unit / perUnit / 2 : width * 2;
                 dash = std::max(dash, 2.0f);
             }

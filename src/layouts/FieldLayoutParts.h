@@ -1,0 +1,29 @@
+#pragma once
+// The pieces of the game field layout, built by GameFieldLayout in this order: the sheet and
+// the drawing objects in the scene, then the caption block on the screen canvas.
+#include "layouts/FieldScreenMetrics.h"
+#include "model/Level.h"
+
+class Drawing;
+class FieldManager;
+class Node;
+
+namespace game_field {
+
+// Cells -> scene units for the sizes of the field's objects.
+struct CellUnits {
+    float step;
+    float operator()(float cells) const { return cells * step; }
+};
+
+// Sheet, axes, arrows, axis names, numbers, aim, markers, containers and the two coordinate
+// labels, all under `fieldRoot`; fills the FieldManager and the scene side of the Drawing.
+void BuildFieldSheet(Node* fieldRoot, FieldManager* field, Drawing* drawing, const FieldScreenMetrics& metrics,
+                     Level level);
+
+// The three indicator cards, the instruction and line-drawing captions, the check icon and the
+// cross marks, in a block under the top bar of `canvasNode`; fills the Drawing's labels.
+void BuildFieldHud(Node* canvasNode, Drawing* drawing, const FieldScreenMetrics& metrics, float topBarHeight,
+                   float hudHeight);
+
+}  // namespace game_field

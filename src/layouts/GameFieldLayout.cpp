@@ -1,0 +1,91 @@
+#include "layouts/GameFieldLayout.h"
+
+#include "content/CompositionsLoader.h"
+#include "drawing/Drawing.h"
+#include "drawing/LineCollider.h"
+#include "drawing/Palette.h"
+#include "drawing/TouchPad.h"
+#include "field/FieldManager.h"
+#include "layouts/FieldLayoutParts.h"
+#include "layouts/FieldLevelStarter.h"
+#include "layouts/FieldScreenMetrics.h"
+#include "layouts/FieldWidgetsLayout.h"
+#include "layouts/UiBuilder.h"
+#include "model/Progress.h"
+#include "model/StateManager.h"
+#include "platform/Canvas.h"
+#include "platform/World.h"
+#include "widgets/AnimateElements.h"
+#include "widgets/ColorsButtonManager.h"
+#include "widgets/HandPointerAnimate.h"
+#include "widgets/PopupAction.h"
+
+namespace game_field {
+
+GameField BuildGameField(World& world, Node* root) {
+    GameField out;
+    const Level level = StateManager::GetInstance()->level;
+
+    // Both survive scene loads and keep the first instance; the drawing engine needs them.
+    if (!Progress::Instance()) root->AddChild("Progress")->AddComponent<Progress>();
+    field_widgets::BuildSoundPlayer(root);
+
+    Node* canvasNode = root->AddChild("Canvas");
+    auto* canvas = canvasNode->AddComponent<Canvas>();
+    canvas->Fit(world.ScreenSize());  // the rectangle is needed now, for the cell size
+    out.canvasNode = canvasNode;
+    out.canvas = canvas;
+
+    Node* fieldRoot = root->AddChild("Field");
+    auto* field = fieldRoot->AddComponent<FieldManager>();
+    field->canvas = canvasNode;
+    field->CellSizeUpdate();
+    out.fieldRoot = fieldRoot;
+    out.fieldManager = field;
+
+    const FieldScreenMetrics metrics = FieldScreenMetrics::Compute(world.ScreenSize(), field->cellStep, kTopBarHeight, kHudHeight,
+                                                                   field_widgets::kColorPanelHeight);
+    Camera& camera = world.MainCamera();
+    camera.position = metrics.cameraPosition;
+    camera.orthographicSize = metrics.orthographicSize;
+    camera.background = Color{kPaperColor.r, kPaperColor.g, kPaperColor.b, 255};
+
+    auto* drawing = fieldRoot->AddChild("Drawing")->AddComponent<Drawing>();
+    drawing->fieldManager = field;
+    out.drawing = drawing;
+    out.compositionsLoader = fieldRoot->AddChild("CompositionsLoader")->AddComponent<CompositionsLoader>();
+
+    BuildFieldSheet(fieldRoot, field, drawing, metrics, level);
+    drawing->lineCollider->canvas = canvas;
+
+    // The touch surface covers the whole band between the captions and the colour panel, so a
+    // tap just outside the field still reaches it (and snaps to the border).
+    const float bandUnits = metrics.bandPx.h / metrics.scaleFactor;
+    Node* pad = ui::Rect(canvasNode, "TouchPad", {768, bandUnits}, ui::kBottom, {0, metrics.bottomUnits + bandUnits / 2});
+    pad->AddComponent<TouchPad>();
+    out.topBar = ui::Rect(canvasNode, "TopBar", {768, kTopBarHeight}, ui::kTop, {0, -kTopBarHeight / 2});
+
+    BuildFieldHud(canvasNode, drawing, metrics, kTopBarHeight, kHudHeight);
+
+    field_widgets::ColorPanel panel = field_widgets::BuildColorPanel(canvasNode);
+    panel.root->SetLocalScale({metrics.panelScale, metrics.panelScale, 1});
+    panel.root->SetLocalPosition({0, metrics.bottomUnits / 2, 0});
+    drawing->colorsButtonManager = panel.manager;
+
+    drawing->_animElements = field_widgets::BuildIndicatorPulse(fieldRoot);
+    drawing->_handPointerAnimate =
+        field_widgets::BuildHandHint(fieldRoot, drawing->_showWriteLine.Get(), drawing->_inputCoordinateText.Get());
+    drawing->_popupAction = field_widgets::BuildInfoPopup(canvasNode);
+    return out;
+}
+
+void BuildGameFieldScene(World& world, Node* root) {
+    GameField field = BuildGameField(world, root);
+    // Last in the tree: it wakes after the drawing engine, as the game scene controller would.
+    auto* starter = root->AddChild("LevelStarter")->AddComponent<FieldLevelStarter>();
+    starter->fieldManager = field.fieldManager;
+    starter->drawing = field.drawing;
+    starter->compositionsLoader = field.compositionsLoader;
+}
+
+}  // namespace game_field

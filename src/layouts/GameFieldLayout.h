@@ -1,0 +1,39 @@
+#pragma once
+// The game field of scene 2: the squared sheet with axes and numbers (in the scene, through the
+// main camera), the drawing engine and its markers, labels and guides, the caption block at the
+// top of the screen canvas and the colour panel, hand hint, pulse and info popup at the bottom.
+// The game scene's layout calls BuildGameField and adds its own parts; until that exists,
+// BuildGameFieldScene is scene 2 with a small level starter.
+class Canvas;
+class CompositionsLoader;
+class Drawing;
+class FieldManager;
+class Node;
+class World;
+
+namespace game_field {
+
+// Canvas units kept free at the very top of the screen for the scene's own controls (back
+// button, difficulty caption, point list toggle, progress bar).
+inline constexpr float kTopBarHeight = 120;
+// The caption block under it: the three indicator cards and the instruction caption.
+inline constexpr float kHudHeight = 266;
+
+struct GameField {
+    Node* canvasNode = nullptr;  // the screen canvas (full rectangle); add UI here
+    Canvas* canvas = nullptr;
+    Node* topBar = nullptr;      // the empty strip of kTopBarHeight at the top of the canvas
+    Node* fieldRoot = nullptr;   // scene-space parent of everything on the field
+    FieldManager* fieldManager = nullptr;
+    Drawing* drawing = nullptr;
+    CompositionsLoader* compositionsLoader = nullptr;
+};
+
+// Builds the field under `root` for StateManager.level; the level itself is started by the
+// caller (the game scene controller, or the starter below).
+GameField BuildGameField(World& world, Node* root);
+
+// Scene 2 until the game scene's own layout replaces it: the field plus the level starter.
+void BuildGameFieldScene(World& world, Node* root);
+
+}  // namespace game_field

@@ -1,0 +1,37 @@
+#include "widgets/ButtonChangeColor.h"
+
+#include "drawing/FieldEventManager.h"
+#include "model/StateManager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "widgets/ColorsButtonManager.h"
+
+ButtonChangeColor::ButtonChangeColor() : stateManager(StateManager::GetInstance()) {}
+
+void ButtonChangeColor::Start() {
+    if (Button* button = _setColorButton.Get()) {
+        Handle<ButtonChangeColor> self(this);
+        button->onClick = [self] {
+            if (ButtonChangeColor* me = self.Get()) me->SetColorForButton();
+        };
+    }
+}
+
+void ButtonChangeColor::SetColorForButton() {
+    const ColorIndex colour = stateManager->figureColor;
+    const int c = static_cast<int>(colour);
+    Log::Info("colorCount: " + std::to_string(c));
+    ColorsButtonManager* manager = colorsButtonManager.Get();
+    if (manager && c >= 0 && c < kColorCount) {
+        Image* own = _ownImage.Get();
+        if (!own && _setColorButton) own = _setColorButton->GetNode()->GetComponent<Image>();
+        if (own) own->SetSprite(manager->fulles[static_cast<size_t>(c)]);
+        for (size_t n = 0; n < _images.size() && n < manager->outlines.size(); ++n)
+            if (Image* image = _images[n].Get()) image->SetSprite(manager->outlines[n]);
+        if (static_cast<size_t>(c) < _images.size())
+            if (Image* image = _images[static_cast<size_t>(c)].Get()) image->SetSprite(manager->fulles[static_cast<size_t>(c)]);
+    }
+    FieldEventManager::SendOnChangeColor(colour);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Marker of popups.
+class IPopup {
+public:
+    virtual ~IPopup() = default;
+};
