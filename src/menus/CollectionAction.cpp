@@ -155,7 +155,10 @@ void CollectionAction::StepTo(int levelIndex) {
 void CollectionAction::LevelIncrement() { StepTo(LevelIndex(stateManager->collectionLevel) + 1); }
 void CollectionAction::LevelDecrement() { StepTo(LevelIndex(stateManager->collectionLevel) - 1); }
 
-void CollectionAction::TextUpdate() { StartRoutine(CaptionRoutine(stateManager->collectionLevel)); }
+void CollectionAction::TextUpdate() {
+    if (titleText) titleText->SetText(languagesLoader->Word(stateManager->language, Words::collection));
+    StartRoutine(CaptionRoutine(stateManager->collectionLevel));
+}
 
 Routine CollectionAction::CaptionRoutine(Level level) {
     const std::string key(WordKey(static_cast<Words>(LevelIndex(level) + 1)));

@@ -47,6 +47,7 @@ public:
     Node* parent = nullptr;
     std::array<Material, 7> materials{};  // by ColorIndex
     TextLabel* levelText = nullptr;
+    TextLabel* titleText = nullptr;  // optional screen heading (the word "collection")
     CompositionsLoader* compositionsLoader = nullptr;
     Node* emptyHint = nullptr;  // shown while the difficulty has no pictures
     Handle<SoundPlayer> soundPlayer;

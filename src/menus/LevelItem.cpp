@@ -5,6 +5,7 @@
 
 #include "menus/ButtonFeedback.h"
 #include "model/StateManager.h"
+#include "platform/Button.h"
 #include "platform/Container.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -13,6 +14,10 @@
 LevelItem::LevelItem() : stateManager(StateManager::GetInstance()) {}
 
 void LevelItem::InjectFrom(Container& c) { _vibrationService = c.Resolve<IVibrationService>(); }
+
+void LevelItem::Awake() {
+    if (auto* b = GetNode()->GetComponent<Button>()) b->onClick = [this] { LoadLevel(); };
+}
 
 void LevelItem::Start() { soundPlayer = stateManager->soundPlayer; }
 

@@ -19,6 +19,8 @@ public:
     std::shared_ptr<IVibrationService> _vibrationService;  // filled by injection
 
     void InjectFrom(Container& c) override;
+    // Binds the block's Button to this block's LoadLevel (a copy of the template binds its own).
+    void Awake() override;
     void Start() override;
     // Bound to the block's click.
     void LoadLevel();
