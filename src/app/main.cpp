@@ -1,1 +1,24 @@
-int main() { return 0; }
+// gridpaper: the game's entry point. Parses the command line and runs the application.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedCommandLine parsed = CommandLine::Parse(args);
+    if (parsed.exitCode >= 0) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
+    }
+    try {
+        Application app(parsed.options, argc > 0 ? argv[0] : "");
+        return app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gridpaper: unexpected error: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,133 @@
+#include "app/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ScriptRunner.h"
+#include "layouts/SceneTable.h"
+#include "platform/AudioOut.h"
+#include "platform/Device.h"
+#include "platform/Haptics.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessLoop.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlAudioOut.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/WindowLoop.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kSmokeFrames = 120;  // a headless run without a script: two seconds of game time
+
+int Say(int code, const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return code;
+}
+}  // namespace
+
+Application::Application(LaunchOptions options, std::string argv0) : options_(std::move(options)), argv0_(std::move(argv0)) {}
+
+int Application::Prepare() {
+    if (!options_.logPath.empty() && !Log::OpenFile(options_.logPath))
+        return Say(2, "gridpaper: cannot open the log file '" + options_.logPath + "'");
+    if (!options_.dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(options_.dataDir, ec);
+        if (!fs::is_directory(options_.dataDir, ec))
+            return Say(2, "gridpaper: cannot use the data folder '" + options_.dataDir + "'");
+        Device::SetPersistentDataPath(options_.dataDir);
+        Preferences::Reload();
+    }
+    if (!options_.systemLanguage.empty()) Device::SetSystemLanguage(options_.systemLanguage);
+    Device::SetReachabilityOverride(options_.reachability);
+
+    // GRIDPAPER_RESOURCES points an installed or test build at another resource folder.
+    if (const char* env = std::getenv("GRIDPAPER_RESOURCES"); env && *env) {
+        if (!Resources::SetRoot(env)) return Say(1, std::string("gridpaper: the resources folder '") + env + "' does not exist");
+    } else if (!Resources::Locate(argv0_)) {
+        return Say(1, "gridpaper: resources folder not found (looked next to the binary and in " GRIDPAPER_INSTALL_RESOURCES ")");
+    }
+    if (options_.level) {
+        std::string file = "PointSourceJsons/" + options_.level->difficulty + "/gc_level" + std::to_string(options_.level->number) + ".json";
+        std::error_code ec;
+        if (!fs::is_regular_file(Resources::FullPath(file), ec))
+            return Say(2, "gridpaper: there is no level " + options_.level->difficulty + " " +
+                              std::to_string(options_.level->number) + " (" + Resources::FullPath(file) + " is missing)");
+    }
+    if (!options_.scriptPath.empty()) {
+        std::string error;
+        auto text = ScriptRunner::ReadFile(options_.scriptPath, &error);
+        if (!text) return Say(2, "gridpaper: " + error);
+        script_ = std::move(*text);
+    }
+    if (!FontLocator::Find()) return Say(1, FontLocator::MissingMessage());
+    return -1;
+}
+
+void Application::StartGame(World& world) {
+    RegisterScenes(world);
+    world.LoadSceneNow(SceneIndex::MainMenu);
+    if (options_.level) OpenLevelAtStart(world, options_.level->difficulty, options_.level->number);
+}
+
+int Application::RunHeadless(World& world) {
+    Device::SetHeadless(true);
+    std::string error;
+    auto loop = HeadlessLoop::Create(world, options_.size, &error);
+    if (!loop) return Say(1, "gridpaper: " + error);
+    StartGame(world);
+    if (script_.empty() && options_.scriptPath.empty()) {
+        loop->RunFrames(kSmokeFrames);
+        return 0;
+    }
+    ScriptHost host;
+    host.world = &world;
+    host.step = [&](const std::vector<InputEvent>& input) { loop->Step(input); };
+    host.screenshot = [&](const std::string& path) { return loop->Screenshot(path); };
+    ScriptResult r = ScriptRunner::Run(script_, host);
+    if (!r.ok) return Say(1, r.Describe());
+    return 0;
+}
+
+int Application::RunWindowed(World& world) {
+    WindowLoop window;
+    std::string error;
+    if (!window.Open(options_.size, "Gridpaper", &error)) {
+        Log::Info(error);
+        return Say(1, WindowLoop::NoDisplayMessage());
+    }
+    AudioOut::Install(SdlAudioOut::Open());
+    auto haptics = std::make_shared<SdlHaptics>();
+    haptics->Init();
+    Haptics::Install(haptics);
+    window.onFrame = [haptics] { haptics->Tick(); };
+    world.SetScreenSize(window.ViewSize());
+    StartGame(world);
+
+    int code = 0;
+    if (script_.empty() && options_.scriptPath.empty()) {
+        code = window.Run(world);
+    } else {
+        ScriptHost host;
+        host.world = &world;
+        host.step = [&](const std::vector<InputEvent>& input) { window.Step(world, input); };
+        host.screenshot = [&](const std::string& path) { return window.Screenshot(world, path); };
+        ScriptResult r = ScriptRunner::Run(script_, host);
+        if (!r.ok) code = Say(1, r.Describe());
+    }
+    // SDL's devices close before the window and SDL itself go.
+    AudioOut::Install(std::make_shared<SilentAudioOut>());
+    Haptics::Install(std::make_shared<NullHaptics>());
+    return code;
+}
+
+int Application::Run() {
+    if (int code = Prepare(); code >= 0) return code;
+    World world;
+    return options_.headless ? RunHeadless(world) : RunWindowed(world);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the command line asked for; CommandLine fills it, Application applies it.
+#include <optional>
+#include <string>
+
+#include "platform/Math.h"
+
+struct LaunchOptions {
+    std::string dataDir;          // empty: the default data folder
+    Vector2 size{540, 960};       // window (or headless surface) in pixels
+    std::string systemLanguage;   // empty: from the environment
+    int reachability = -1;        // -1 detect, 0 offline, 1 online
+    bool headless = false;
+    std::string scriptPath;
+    std::string logPath;
+    struct Level {
+        std::string difficulty;   // Easy, Medium or Hard
+        int number = 1;           // 1-based
+    };
+    std::optional<Level> level;
+};

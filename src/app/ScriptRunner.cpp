@@ -1,0 +1,197 @@
+#include "app/ScriptRunner.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/RenderBackend.h"
+#include "platform/ScriptHooks.h"
+#include "platform/World.h"
+
+namespace {
+using Kind = ScriptCommand::Kind;
+
+const std::map<std::string, Kind>& Commands() {
+    static const std::map<std::string, Kind> table{
+        {"wait", Kind::Wait},          {"frames", Kind::Frames},       {"down", Kind::Down},
+        {"move", Kind::Move},          {"up", Kind::Up},               {"tap", Kind::Tap},
+        {"click", Kind::Click},        {"grid-down", Kind::GridDown},  {"grid-move", Kind::GridMove},
+        {"grid-up", Kind::GridUp},     {"grid-tap", Kind::GridTap},    {"screenshot", Kind::Screenshot}};
+    return table;
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+std::optional<double> Number(const std::string& s) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string Fmt(float v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
+ScriptResult Fail(int line, std::string reason) { return {false, line, std::move(reason)}; }
+}  // namespace
+
+ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& out) {
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::string line = Trim(raw);
+        if (line.empty()) continue;
+        size_t sp = line.find_first_of(" \t");
+        std::string word = line.substr(0, sp);
+        std::string rest = sp == std::string::npos ? "" : Trim(line.substr(sp));
+        auto it = Commands().find(word);
+        if (it == Commands().end()) return Fail(lineNo, "unknown command '" + word + "'");
+        ScriptCommand c;
+        c.kind = it->second;
+        c.line = lineNo;
+        std::vector<std::string> args;
+        std::istringstream words(rest);
+        for (std::string w; words >> w;) args.push_back(w);
+        switch (c.kind) {
+            case Kind::Wait:
+            case Kind::Frames: {
+                bool wait = c.kind == Kind::Wait;
+                if (args.size() != 1) return Fail(lineNo, word + (wait ? " needs one number of seconds" : " needs one number of frames"));
+                auto v = Number(args[0]);
+                if (!v) return Fail(lineNo, "'" + args[0] + "' is not a number");
+                double frames = wait ? *v * 60 : *v;
+                if (!wait && frames != std::floor(frames)) return Fail(lineNo, "frames needs a whole number, not '" + args[0] + "'");
+                if (frames < 0 || frames > kMaxFrames)
+                    return Fail(lineNo, word + " " + args[0] + " is out of range (0 to " +
+                                            (wait ? std::to_string(kMaxFrames / 60) + " seconds)" : std::to_string(kMaxFrames) + " frames)"));
+                c.frames = static_cast<int>(std::lround(frames));
+                if (wait && *v > 0 && c.frames == 0) c.frames = 1;
+                break;
+            }
+            case Kind::Down: case Kind::Move: case Kind::Up: case Kind::Tap:
+            case Kind::GridDown: case Kind::GridMove: case Kind::GridUp: case Kind::GridTap: {
+                bool grid = c.kind >= Kind::GridDown;
+                if (args.size() != 2) return Fail(lineNo, word + (grid ? " needs two numbers GX GY" : " needs two numbers X Y"));
+                auto x = Number(args[0]);
+                auto y = Number(args[1]);
+                if (!x) return Fail(lineNo, "'" + args[0] + "' is not a number");
+                if (!y) return Fail(lineNo, "'" + args[1] + "' is not a number");
+                c.point = {static_cast<float>(*x), static_cast<float>(*y)};
+                break;
+            }
+            case Kind::Click:
+            case Kind::Screenshot:
+                if (rest.empty()) return Fail(lineNo, word + (c.kind == Kind::Click ? " needs a node name" : " needs a file path"));
+                c.text = rest;
+                break;
+        }
+        out.push_back(std::move(c));
+    }
+    return {};
+}
+
+ScriptResult ScriptRunner::Run(const std::string& text, ScriptHost& host) {
+    std::vector<ScriptCommand> commands;
+    if (ScriptResult r = Parse(text, commands); !r.ok) return r;
+    World& world = *host.world;
+    auto pointer = [&](InputEvent::Type type, Vector2 px) {
+        InputEvent e{};
+        e.type = type;
+        e.position = px;
+        host.step({e});
+    };
+    auto press = [&](Kind k, Vector2 px) {
+        switch (k) {
+            case Kind::Down: case Kind::GridDown: pointer(InputEvent::Type::Down, px); break;
+            case Kind::Move: case Kind::GridMove: pointer(InputEvent::Type::Move, px); break;
+            case Kind::Up: case Kind::GridUp: pointer(InputEvent::Type::Up, px); break;
+            default:
+                pointer(InputEvent::Type::Down, px);
+                pointer(InputEvent::Type::Up, px);
+                break;
+        }
+    };
+    for (const auto& c : commands) {
+        if (world.QuitRequested()) return Fail(c.line, "the game has quit");
+        switch (c.kind) {
+            case Kind::Wait:
+            case Kind::Frames:
+                for (int i = 0; i < c.frames && !world.QuitRequested(); ++i) host.step({});
+                break;
+            case Kind::Down: case Kind::Move: case Kind::Up: case Kind::Tap: {
+                Vector2 screen = world.ScreenSize();
+                if (c.point.x < 0 || c.point.y < 0 || c.point.x > screen.x || c.point.y > screen.y)
+                    return Fail(c.line, "point (" + Fmt(c.point.x) + ", " + Fmt(c.point.y) + ") is outside the " +
+                                            Fmt(screen.x) + "x" + Fmt(screen.y) + " screen");
+                press(c.kind, {c.point.x, screen.y - c.point.y});
+                break;
+            }
+            case Kind::Click: {
+                Node* node = world.FindActive(c.text);
+                if (!node) return Fail(c.line, "no active node named '" + c.text + "'");
+                press(Kind::Tap, world.ScreenPointOf(node));
+                break;
+            }
+            case Kind::GridDown: case Kind::GridMove: case Kind::GridUp: case Kind::GridTap: {
+                if (!ScriptHooks::gridToScreen) return Fail(c.line, "no game field");
+                auto px = ScriptHooks::gridToScreen(c.point);
+                if (!px) return Fail(c.line, "grid point (" + Fmt(c.point.x) + ", " + Fmt(c.point.y) + ") is not on the field");
+                Kind k = c.kind == Kind::GridDown ? Kind::Down : c.kind == Kind::GridMove ? Kind::Move
+                       : c.kind == Kind::GridUp   ? Kind::Up   : Kind::Tap;
+                press(k, *px);
+                break;
+            }
+            case Kind::Screenshot:
+                if (!host.screenshot || !host.screenshot(c.text)) return Fail(c.line, "cannot write the screenshot '" + c.text + "'");
+                break;
+        }
+    }
+    return {};
+}
+
+ScriptResult ScriptRunner::Run(const std::string& text, World& world, RenderBackend& backend) {
+    ScriptHost host;
+    host.world = &world;
+    host.step = [&](const std::vector<InputEvent>& input) { world.RunFrame(1.0f / 60, input, &backend); };
+    host.screenshot = [&](const std::string& path) {
+        world.Render(backend);
+        return backend.SavePng(path);
+    };
+    return Run(text, host);
+}
+
+std::optional<std::string> ScriptRunner::ReadFile(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        if (error) *error = "cannot read the script '" + path + "': it is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read the script '" + path + "': " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = "cannot read the script '" + path + "'";
+        return std::nullopt;
+    }
+    return ss.str();
+}

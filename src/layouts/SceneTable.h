@@ -1,0 +1,27 @@
+#pragma once
+// The one table of the game's scenes by build index: 0 main menu, 1 level selection, 2 game
+// field, 3 collection. The application registers them at start-up; every scene change goes
+// through World::LoadScene with these indices.
+#include <optional>
+#include <string>
+
+class World;
+
+namespace SceneIndex {
+constexpr int MainMenu = 0;
+constexpr int LevelSelection = 1;
+constexpr int GameField = 2;
+constexpr int Collection = 3;
+}
+
+void RegisterScenes(World& world);
+
+// --level: opens the game field on that level once the first scene has started.
+void OpenLevelAtStart(World& world, const std::string& difficulty, int number);
+
+// The level asked for with --level, if any (the game field reads it when it is built).
+struct LaunchLevel {
+    std::string difficulty;
+    int number = 1;
+};
+const std::optional<LaunchLevel>& RequestedLevel();

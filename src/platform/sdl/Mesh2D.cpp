@@ -1,0 +1,110 @@
+#include "platform/sdl/Mesh2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+int ArcSegments(float radius) { return std::clamp(static_cast<int>(radius * 1.2f), 6, 32); }
+}  // namespace
+
+void Mesh2D::AddQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Mesh2D::AddDisc(Vector2 centre, float radius) {
+    int n = ArcSegments(radius);
+    int base = static_cast<int>(vertices.size());
+    vertices.push_back(centre);
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+        vertices.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    for (int i = 0; i < n; ++i) indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+}
+
+void Mesh2D::AddSolid(const std::vector<Vector2>& pts, float hw, bool roundCaps) {
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Vector2 a = pts[i], b = pts[i + 1];
+        Vector2 d = b - a;
+        float len = d.Length();
+        if (len < 1e-4f) continue;
+        Vector2 n{-d.y / len * hw, d.x / len * hw};
+        if (!roundCaps) {
+            // Square ends reach half the width past the end points, as a flat line would.
+            Vector2 t{d.x / len * hw, d.y / len * hw};
+            if (i == 0) a = a - t;
+            if (i + 2 == pts.size()) b = b + t;
+        }
+        AddQuad(a + n, b + n, b - n, a - n);
+    }
+    // Round joins keep corners closed whatever the angle.
+    for (size_t i = 1; i + 1 < pts.size(); ++i) AddDisc(pts[i], hw);
+    if (roundCaps && !pts.empty()) {
+        AddDisc(pts.front(), hw);
+        if (pts.size() > 1) AddDisc(pts.back(), hw);
+    }
+}
+
+void Mesh2D::AddPolyline(const std::vector<Vector2>& pts, float widthPx, float dashPx, bool roundCaps) {
+    if (pts.size() < 2 || widthPx <= 0) return;
+    float hw = widthPx / 2;
+    if (dashPx <= 0) {
+        AddSolid(pts, hw, roundCaps);
+        return;
+    }
+    // Walk the path; the dash pattern runs on across corners.
+    std::vector<Vector2> dash;
+    bool on = true;
+    float left = dashPx;  // length remaining in the current dash or gap
+    dash.push_back(pts[0]);
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Vector2 a = pts[i], b = pts[i + 1];
+        float len = (b - a).Length();
+        float pos = 0;
+        while (len - pos > 1e-4f) {
+            float step = std::min(left, len - pos);
+            pos += step;
+            left -= step;
+            Vector2 p = a + (b - a) * (pos / len);
+            if (on) dash.push_back(p);
+            if (left <= 1e-4f) {
+                if (on) {
+                    AddSolid(dash, hw, roundCaps);
+                    dash.clear();
+                } else {
+                    dash.assign(1, p);
+                }
+                on = !on;
+                left = dashPx;
+            }
+        }
+    }
+    if (on && dash.size() > 1) AddSolid(dash, hw, roundCaps);
+}
+
+void Mesh2D::AddRoundedRect(const RectF& r, float radius) {
+    radius = std::min({radius, r.w / 2, r.h / 2});
+    if (radius <= 0.5f) {
+        AddQuad({r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h});
+        return;
+    }
+    // A fan around the centre through the four corner arcs.
+    int perCorner = std::max(3, ArcSegments(radius) / 4);
+    int base = static_cast<int>(vertices.size());
+    vertices.push_back(r.Center());
+    const Vector2 centres[4] = {{r.x + r.w - radius, r.y + r.h - radius},
+                                {r.x + radius, r.y + r.h - radius},
+                                {r.x + radius, r.y + radius},
+                                {r.x + r.w - radius, r.y + radius}};
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i <= perCorner; ++i) {
+            float a = std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(perCorner));
+            vertices.push_back({centres[c].x + radius * std::cos(a), centres[c].y + radius * std::sin(a)});
+        }
+    }
+    int ring = 4 * (perCorner + 1);
+    for (int i = 0; i < ring; ++i) indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % ring});
+}

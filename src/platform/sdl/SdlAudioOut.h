@@ -1,0 +1,30 @@
+#pragma once
+// Interface sounds through SDL2_mixer: 16 channels, each clip played on a free one so clips
+// overlap. Open() gives a silent output (and says so once in the log) when there is no audio
+// device. The application installs the result with AudioOut::Install.
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AudioOut.h"
+
+class SdlAudioOut : public AudioOut {
+public:
+    static std::shared_ptr<AudioOut> Open();
+    ~SdlAudioOut() override;
+
+    // `path` is a file path, or a path under the resource root.
+    int LoadClip(const std::string& path) override;
+    void Play(int clip, float volume) override;
+    bool Available() const override { return true; }
+
+    static constexpr int kChannels = 16;
+
+private:
+    SdlAudioOut() = default;
+    std::vector<Mix_Chunk*> clips_;
+    std::map<std::string, int> byPath_;
+};

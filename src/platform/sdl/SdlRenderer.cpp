@@ -1,0 +1,327 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/sdl/Mesh2D.h"
+
+namespace {
+// fontconfig reads its configuration once; every renderer shares the answer.
+const std::optional<FontFiles>& LocatedFonts() {
+    static const std::optional<FontFiles> fonts = FontLocator::Find();
+    return fonts;
+}
+
+void ReleaseTexture(SDL_Texture* t) {
+    if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void RenderMesh(SDL_Renderer* r, const Mesh2D& mesh, Color c, float outputHeight) {
+    if (mesh.indices.empty()) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(mesh.vertices.size());
+    SDL_Color col{c.r, c.g, c.b, c.a};
+    for (const auto& p : mesh.vertices) v.push_back({{p.x, outputHeight - p.y}, col, {0, 0}});
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vector2 size, std::function<void()> present)
+    : renderer_(renderer),
+      size_(size),
+      present_(std::move(present)),
+      fontCache_(kFontCacheSize, [](TTF_Font*& f) { if (f) TTF_CloseFont(f); }),
+      sprites_(kSpriteCacheSize, [](CachedTexture& t) { ReleaseTexture(t.texture); }),
+      texts_(kTextCacheSize, [](CachedTexture& t) { ReleaseTexture(t.texture); }) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
+    fonts_ = LocatedFonts();
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures and fonts go before the renderer and TTF that made them.
+    sprites_.Clear();
+    texts_.Clear();
+    fontCache_.Clear();
+    if (ttfReady_) TTF_Quit();
+}
+
+void SdlRenderer::WarnOnce(const std::string& line) {
+    if (warned_.insert(line).second) Log::Warning(line);
+}
+
+void SdlRenderer::Clear(Color c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
+    if (px.w <= 0 || px.h <= 0 || c.a == 0) return;
+    if (cornerRadiusPx <= 0.5f) {
+        SDL_FRect r = ToSdl(px);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    Mesh2D mesh;
+    mesh.AddRoundedRect(px, cornerRadiusPx);
+    RenderMesh(renderer_, mesh, c, size_.y);
+}
+
+// ---------------------------------------------------------------- sprites
+SDL_Surface* SdlRenderer::LoadSpriteSurface(const std::string& sprite, int w, int h) {
+    std::string svg = Resources::FullPath(sprite + ".svg");
+    if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        return s;
+    }
+    // Raster art (banners) is scaled by the renderer.
+    std::string png = Resources::FullPath(sprite + ".png");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(png, ec)) return IMG_Load(png.c_str());
+    return nullptr;
+}
+
+std::optional<float> SdlRenderer::SpriteAspect(const std::string& sprite) {
+    if (auto it = aspects_.find(sprite); it != aspects_.end()) return it->second;
+    std::optional<float> aspect;
+    if (SDL_Surface* s = LoadSpriteSurface(sprite, 0, 0)) {
+        if (s->h > 0) aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
+        SDL_FreeSurface(s);
+    }
+    aspects_[sprite] = aspect;
+    return aspect;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite, int w, int h) {
+    std::string key = sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (auto* t = sprites_.Find(key)) return t;
+    SDL_Surface* s = LoadSpriteSurface(sprite, w, h);
+    if (!s) {
+        WarnOnce("Sprite not found or unreadable: " + sprite + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    CachedTexture t{MakeTexture(renderer_, s), w, h};
+    if (!t.texture) return nullptr;
+    return &sprites_.Put(key, t);
+}
+
+void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) {
+    if (sprite.empty() || px.w < 1 || px.h < 1 || tint.a == 0) return;
+    RectF r = px;
+    if (preserveAspect) {
+        auto aspect = SpriteAspect(sprite);
+        if (!aspect) {
+            WarnOnce("Sprite not found or unreadable: " + sprite);
+            return;
+        }
+        // Fit inside the rectangle, centred.
+        if (r.w / r.h > *aspect) {
+            float w = r.h * *aspect;
+            r.x += (r.w - w) / 2;
+            r.w = w;
+        } else {
+            float h = r.w / *aspect;
+            r.y += (r.h - h) / 2;
+            r.h = h;
+        }
+    }
+    int w = std::max(1, static_cast<int>(std::lround(r.w)));
+    int h = std::max(1, static_cast<int>(std::lround(r.h)));
+    const CachedTexture* t = SpriteTexture(sprite, w, h);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t->texture, tint.a);
+    SDL_FRect dst = ToSdl(r);
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+// ---------------------------------------------------------------- text
+TTF_Font* SdlRenderer::Font(int sizePx, bool bold) {
+    if (!fonts_ || !ttfReady_) return nullptr;
+    sizePx = std::clamp(sizePx, 1, 1000);
+    int key = sizePx * 2 + (bold ? 1 : 0);
+    if (auto* f = fontCache_.Find(key)) return *f;
+    bool ownBold = bold && !fonts_->bold.empty();
+    const std::string& file = ownBold ? fonts_->bold : fonts_->regular;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), sizePx);
+    if (!font) {
+        WarnOnce("Cannot open the font " + file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    if (bold && !ownBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    return fontCache_.Put(key, font);
+}
+
+int SdlRenderer::LineWidth(TTF_Font* font, const std::string& line) {
+    if (line.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+std::vector<std::string> SdlRenderer::LayoutLines(const std::string& text, TTF_Font* font, float maxWidth, bool wrap) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!wrap) {
+            lines.push_back(para);
+        } else {
+            // Greedy word wrap; a word wider than the line stands alone (shrinking may follow).
+            std::string line;
+            size_t pos = 0;
+            bool any = false;
+            while (pos <= para.size()) {
+                size_t sp = para.find(' ', pos);
+                std::string word = para.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
+                pos = sp == std::string::npos ? para.size() + 1 : sp + 1;
+                if (word.empty()) continue;
+                std::string candidate = line.empty() ? word : line + ' ' + word;
+                if (!line.empty() && static_cast<float>(LineWidth(font, candidate)) > maxWidth) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                any = true;
+            }
+            if (any || para.empty()) lines.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& line, int sizePx, Color c, bool bold) {
+    std::string key = std::to_string(sizePx) + (bold ? "b" : "r") + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+                      std::to_string(c.b) + '|' + line;
+    if (auto* t = texts_.Find(key)) return t;
+    TTF_Font* font = Font(sizePx, bold);
+    if (!font) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    if (!s) {
+        WarnOnce(std::string("Cannot render text: ") + TTF_GetError());
+        return nullptr;
+    }
+    int w = s->w, h = s->h;
+    CachedTexture t{MakeTexture(renderer_, s), w, h};
+    if (!t.texture) return nullptr;
+    return &texts_.Put(key, t);
+}
+
+Vector2 SdlRenderer::MeasureText(const std::string& text, float sizePx, bool bold) {
+    int size = std::max(1, static_cast<int>(std::lround(sizePx)));
+    TTF_Font* font = Font(size, bold);
+    if (!font) return {static_cast<float>(text.size()) * sizePx * 0.5f, sizePx};
+    return {static_cast<float>(LineWidth(font, text)), static_cast<float>(TTF_FontHeight(font))};
+}
+
+void SdlRenderer::DrawText(const TextDraw& t) {
+    if (t.text.empty() || t.color.a == 0) return;
+    if (!fonts_) {
+        WarnOnce(FontLocator::MissingMessage());
+        return;
+    }
+    int size = std::max(1, static_cast<int>(std::lround(t.sizePx)));
+    TTF_Font* font = Font(size, t.bold);
+    if (!font) return;
+    std::vector<std::string> lines = LayoutLines(t.text, font, t.rect.w, t.wrap);
+    auto widest = [&] {
+        int w = 0;
+        for (auto& l : lines) w = std::max(w, LineWidth(font, l));
+        return w;
+    };
+    if (t.shrinkToFit) {
+        // Smaller type rather than a scaled texture: it stays crisp.
+        for (int guard = 0; guard < 40 && size > 4; ++guard) {
+            int w = widest();
+            float height = static_cast<float>(TTF_FontLineSkip(font)) * static_cast<float>(lines.size());
+            bool tooWide = static_cast<float>(w) > t.rect.w + 0.5f;
+            bool tooTall = t.wrap && height > t.rect.h + 0.5f;
+            if (!tooWide && !tooTall) break;
+            int next = tooWide && !t.wrap ? static_cast<int>(static_cast<float>(size) * t.rect.w / static_cast<float>(w))
+                                          : static_cast<int>(static_cast<float>(size) * 0.92f);
+            size = std::clamp(next, 4, size - 1);
+            font = Font(size, t.bold);
+            if (!font) return;
+            lines = LayoutLines(t.text, font, t.rect.w, t.wrap);
+        }
+    }
+    const float skip = static_cast<float>(TTF_FontLineSkip(font));
+    const float lineHeight = static_cast<float>(TTF_FontHeight(font));
+    const float block = skip * static_cast<float>(lines.size() - 1) + lineHeight;
+    SDL_FRect box = ToSdl(t.rect);
+    float top = box.y;  // SDL's y grows downwards
+    if (t.valign == TextVAlign::Middle) top = box.y + (box.h - block) / 2;
+    else if (t.valign == TextVAlign::Bottom) top = box.y + box.h - block;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const CachedTexture* tex = TextTexture(lines[i], size, t.color, t.bold);
+        if (!tex) continue;
+        float x = box.x;
+        if (t.align == TextAlign::Center) x = box.x + (box.w - static_cast<float>(tex->w)) / 2;
+        else if (t.align == TextAlign::Right) x = box.x + box.w - static_cast<float>(tex->w);
+        SDL_FRect dst{std::round(x), std::round(top + skip * static_cast<float>(i)), static_cast<float>(tex->w),
+                      static_cast<float>(tex->h)};
+        SDL_SetTextureAlphaMod(tex->texture, t.color.a);
+        SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+    }
+}
+
+// ---------------------------------------------------------------- lines, clip, output
+void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) {
+    if (px.size() < 2 || c.a == 0) return;
+    Mesh2D mesh;
+    mesh.AddPolyline(px, widthPx, dashPx, roundCaps);
+    RenderMesh(renderer_, mesh, c, size_.y);
+}
+
+void SdlRenderer::SetClip(const RectF* px) {
+    if (!px) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_FRect f = ToSdl(*px);
+    int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+    int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    // An empty clip rectangle switches clipping off in SDL; clip to a spot off the target instead.
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (present_) present_();
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Warning("Cannot write the screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The RenderBackend on an SDL_Renderer: the window's renderer or a software renderer on a
+// surface (headless runs, screenshots in tests). Sprites (SVG rendered at the size drawn) and
+// text lines are kept as textures in bounded caches; fonts come from FontLocator.
+// Used by WindowLoop and SoftwareRenderBackend; nothing outside src/platform/sdl sees SDL types.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/RenderBackend.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/LruCache.h"
+
+class SdlRenderer : public RenderBackend {
+public:
+    // `renderer` is not owned and must outlive this object. `present` shows a finished frame
+    // (the window copies its frame texture to the screen); empty for a surface.
+    SdlRenderer(SDL_Renderer* renderer, Vector2 size, std::function<void()> present = {});
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void SetOutputSize(Vector2 size) { size_ = size; }
+    bool HasFont() const { return fonts_.has_value(); }
+    size_t CachedTextures() const { return sprites_.Size() + texts_.Size(); }
+
+    Vector2 OutputSize() const override { return size_; }
+    void Clear(Color c) override;
+    void FillRect(const RectF& px, Color c, float cornerRadiusPx = 0) override;
+    void DrawSprite(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) override;
+    void DrawText(const TextDraw& t) override;
+    Vector2 MeasureText(const std::string& text, float sizePx, bool bold) override;
+    void DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) override;
+    void SetClip(const RectF* px) override;
+    void Present() override;
+    bool SavePng(const std::string& path) override;
+
+    static constexpr size_t kSpriteCacheSize = 256;
+    static constexpr size_t kTextCacheSize = 512;
+    static constexpr size_t kFontCacheSize = 24;
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    TTF_Font* Font(int sizePx, bool bold);
+    const CachedTexture* SpriteTexture(const std::string& sprite, int w, int h);
+    const CachedTexture* TextTexture(const std::string& line, int sizePx, Color c, bool bold);
+    std::optional<float> SpriteAspect(const std::string& sprite);
+    SDL_Surface* LoadSpriteSurface(const std::string& sprite, int w, int h);
+    std::vector<std::string> LayoutLines(const std::string& text, TTF_Font* font, float maxWidth, bool wrap);
+    int LineWidth(TTF_Font* font, const std::string& line);
+    SDL_FRect ToSdl(const RectF& r) const { return {r.x, size_.y - (r.y + r.h), r.w, r.h}; }
+    void WarnOnce(const std::string& line);
+
+    SDL_Renderer* renderer_;
+    Vector2 size_;
+    std::function<void()> present_;
+    std::optional<FontFiles> fonts_;
+    bool ttfReady_ = false;
+    LruCache<int, TTF_Font*> fontCache_;
+    LruCache<std::string, CachedTexture> sprites_;
+    LruCache<std::string, CachedTexture> texts_;
+    std::unordered_map<std::string, std::optional<float>> aspects_;
+    std::set<std::string> warned_;
+};

@@ -1,0 +1,225 @@
+#include "platform/sdl/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/sdl/PortraitViewport.h"
+#include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+constexpr Color kBars{24, 26, 32, 255};
+}
+
+struct WindowLoop::Impl {
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* frame = nullptr;  // the portrait view; kept so a frame can be shown again without redrawing
+    ViewportRect view;
+    std::unique_ptr<SdlRenderer> draw;
+    SdlEventTranslator translator;
+    std::vector<InputEvent> pending;
+    bool exposed = false;
+    bool minimized = false;
+    Uint64 lastTick = 0;
+
+    ~Impl() {
+        draw.reset();
+        if (frame) SDL_DestroyTexture(frame);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+
+    // Recomputes the view after the window changed size; true when the view's size changed.
+    bool Layout() {
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        // While the frame texture is the target, SDL reports the texture's size instead.
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_GetRendererOutputSize(renderer, &dw, &dh);
+        SDL_SetRenderTarget(renderer, frame);
+        ViewportRect v = PortraitViewport(dw, dh);
+        translator.SetGeometry(ww, wh, dw, dh, v);
+        bool resized = !frame || v.w != view.w || v.h != view.h;
+        view = v;
+        if (resized) {
+            if (frame) SDL_DestroyTexture(frame);
+            frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, v.w, v.h);
+            if (!frame) Log::Error(std::string("Cannot make the frame texture: ") + SDL_GetError());
+            SDL_SetRenderTarget(renderer, frame);
+            Vector2 size{static_cast<float>(v.w), static_cast<float>(v.h)};
+            draw->SetOutputSize(size);
+            Device::SetScreenSize(size);
+            Node::MarkDirty();
+        }
+        exposed = true;
+        return resized;
+    }
+
+    // Shows the last finished frame centred in the window, bars around it.
+    void Show() {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
+        SDL_RenderClear(renderer);
+        SDL_Rect dst{view.x, view.y, view.w, view.h};
+        if (frame) SDL_RenderCopy(renderer, frame, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+        SDL_SetRenderTarget(renderer, frame);
+        exposed = false;
+    }
+
+    void Handle(const SDL_Event& e, std::vector<InputEvent>& out, bool pointerInput) {
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (Layout()) {
+                        InputEvent ev{};
+                        ev.type = InputEvent::Type::Resize;
+                        ev.size = {static_cast<float>(view.w), static_cast<float>(view.h)};
+                        out.push_back(ev);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimized = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: minimized = false; exposed = true; break;
+                default: break;
+            }
+        } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            Node::MarkDirty();  // the frame texture's content is gone
+        }
+        size_t before = out.size();
+        translator.Translate(e, out);
+        if (!pointerInput) {
+            out.erase(std::remove_if(out.begin() + static_cast<long>(before), out.end(),
+                                     [](const InputEvent& ev) {
+                                         return ev.type == InputEvent::Type::Down || ev.type == InputEvent::Type::Move ||
+                                                ev.type == InputEvent::Type::Up || ev.type == InputEvent::Type::Wheel;
+                                     }),
+                      out.end());
+        }
+    }
+
+    std::vector<InputEvent> Poll(bool pointerInput) {
+        std::vector<InputEvent> out = std::move(pending);
+        pending.clear();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e, out, pointerInput);
+        return out;
+    }
+
+    // One frame: draws only when something changed or animates.
+    void Frame(World& world, float dt, const std::vector<InputEvent>& input) {
+        world.BeginFrame(dt);
+        world.DispatchInput(input);
+        world.UpdatePhase();
+        if (!minimized && (world.NeedsRedraw() || world.Animating())) {
+            world.Render(*draw);  // presents through Show()
+        } else if (exposed && !minimized) {
+            Show();
+        }
+        world.EndFrame();
+    }
+
+    // Sleeps until the frame's deadline, collecting events that arrive meanwhile.
+    void SleepUntil(Uint64 deadline, bool pointerInput) {
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        while (true) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (now >= deadline) return;
+            int ms = static_cast<int>((deadline - now) * 1000 / freq);
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, std::max(ms, 1))) Handle(e, pending, pointerInput);
+        }
+    }
+
+    Uint64 FramePeriod() const {
+        int fps = Device::targetFrameRate > 0 ? Device::targetFrameRate : 60;
+        return SDL_GetPerformanceFrequency() / static_cast<Uint64>(fps);
+    }
+};
+
+WindowLoop::WindowLoop() : impl_(std::make_unique<Impl>()) {}
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + ": " + SDL_GetError();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL video");
+    impl_->videoStarted = true;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    Log::Info("Video driver: " + driver);
+    // With no display SDL falls back to drivers that show nothing; only take them when asked for.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        if (error) *error = "no display: SDL could only start the " + driver + " video driver";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself and sleeps
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Impl& m = *impl_;
+    m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m.window) return fail("SDL window");
+    SDL_SetWindowMinimumSize(m.window, 180, 320);
+    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!m.renderer) return fail("SDL renderer");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m.renderer, &info);
+    Log::Info(std::string("Renderer: ") + info.name);
+    m.draw = std::make_unique<SdlRenderer>(m.renderer, size, [&m] { m.Show(); });
+    m.Layout();
+    m.lastTick = SDL_GetPerformanceCounter();
+    return true;
+}
+
+RenderBackend& WindowLoop::Backend() { return *impl_->draw; }
+Vector2 WindowLoop::ViewSize() const { return impl_->draw->OutputSize(); }
+
+int WindowLoop::Run(World& world) {
+    Impl& m = *impl_;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    m.lastTick = SDL_GetPerformanceCounter();
+    while (!world.QuitRequested()) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(start - m.lastTick) / static_cast<double>(freq);
+        m.lastTick = start;
+        Time::realtimeSinceStartup += elapsed;
+        float dt = static_cast<float>(std::min(elapsed, 0.1));
+        auto input = m.Poll(true);
+        m.Frame(world, dt, input);
+        if (onFrame) onFrame();
+        m.SleepUntil(start + m.FramePeriod(), true);
+    }
+    return 0;
+}
+
+void WindowLoop::Step(World& world, const std::vector<InputEvent>& input) {
+    Impl& m = *impl_;
+    Uint64 start = SDL_GetPerformanceCounter();
+    auto events = m.Poll(false);
+    events.insert(events.end(), input.begin(), input.end());
+    Time::realtimeSinceStartup += 1.0 / 60;
+    m.Frame(world, 1.0f / 60, events);
+    if (onFrame) onFrame();
+    m.SleepUntil(start + SDL_GetPerformanceFrequency() / 60, false);
+}
+
+bool WindowLoop::Screenshot(World& world, const std::string& path) {
+    world.Render(*impl_->draw);
+    return impl_->draw->SavePng(path);
+}

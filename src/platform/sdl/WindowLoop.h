@@ -1,0 +1,43 @@
+#pragma once
+// The desktop window and its frame loop: a resizable portrait window (letterboxed when it is
+// wider than tall), real-time frames at the target rate with the process asleep in between,
+// and no redraw of a frame in which nothing changed. The application runs the game with Run(),
+// or plays a script on screen with Step(). No SDL types here, so src/app needs no SDL.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/RenderBackend.h"
+
+class World;
+
+class WindowLoop {
+public:
+    WindowLoop();
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    // Opens the window; false (with the reason) when there is no display.
+    bool Open(Vector2 size, const std::string& title, std::string* error);
+    static const char* NoDisplayMessage() { return "Cannot open a window (no display?): try --headless"; }
+
+    RenderBackend& Backend();
+    Vector2 ViewSize() const;  // the portrait view in pixels
+    // Called once per frame after the world's frame (haptic pulses are played from here).
+    std::function<void()> onFrame;
+
+    // Runs until the world quits. Returns the exit code.
+    int Run(World& world);
+    // One fixed 1/60 s frame with the given input (scripts), paced to real time so it can be
+    // watched. The window's own pointer input is ignored meanwhile; closing it quits.
+    void Step(World& world, const std::vector<InputEvent>& input);
+    // Draws the current state and writes it as PNG.
+    bool Screenshot(World& world, const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
