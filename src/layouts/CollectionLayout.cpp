@@ -42,10 +42,8 @@ void BuildCollection(World& world, Node* root) {
                [backWard] { backWard->ClickBackWard(); });
     collection->titleText = ui::Text(controls, "Title", "", 56, {400, 90}, ui::kTop, {0, -kTopButtonInset}, kTextColor);
     collection->titleText->bold = true;
-    ui::MakeButton(controls, "CollectionPrevArrow", {110, 110}, ui::kTop, {-296, -196}, "sprites/arrow_left",
-                   [collection] { collection->LevelDecrement(); });
-    ui::MakeButton(controls, "CollectionNextArrow", {110, 110}, ui::kTop, {296, -196}, "sprites/arrow_right",
-                   [collection] { collection->LevelIncrement(); });
+    Button* prev = ui::MakeButton(controls, "CollectionPrevArrow", {110, 110}, ui::kTop, {-296, -196}, "sprites/arrow_left", nullptr);
+    Button* next = ui::MakeButton(controls, "CollectionNextArrow", {110, 110}, ui::kTop, {296, -196}, "sprites/arrow_right", nullptr);
     collection->levelText = ui::Text(controls, "LevelTitle", "", 68, {440, 100}, ui::kTop, {0, -196}, ToColor(kAccentDarkColor));
     collection->levelText->bold = true;
 
@@ -64,6 +62,15 @@ void BuildCollection(World& world, Node* root) {
     grid->paddingBottom = 30;
     scroll->content = content;
     scroll->onValueChanged = [collection] { collection->OnScroll(); };
+    // Another difficulty starts at its first picture.
+    prev->onClick = [collection, scroll] {
+        scroll->SetOffset(0);
+        collection->LevelDecrement();
+    };
+    next->onClick = [collection, scroll] {
+        scroll->SetOffset(0);
+        collection->LevelIncrement();
+    };
     collection->parent = content;
 
     // While the shown difficulty has no pictures.

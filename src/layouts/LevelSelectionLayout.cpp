@@ -35,9 +35,10 @@ Node* BuildBlockTemplate(Node* holder) {
     number->bold = true;
     Node* passed = ui::Sprite(number->GetNode(), "Passed", "sprites/check", {56, 56}, ui::kTopRight, {-6, -6})->GetNode();
     passed->SetActive(false);
+    // The number stays readable under a light veil; the padlock sits on the corner.
     Node* lock = ui::Rect(block, "Lock", {kBlockSize, kBlockSize});
-    ui::Panel(lock, "Veil", {kBlockSize - 14, kBlockSize - 14}, ToColor(kPaperColor, 200), ui::kCenter, {}, 22);
-    ui::Sprite(lock, "Icon", "sprites/lock", {66, 66});
+    ui::Panel(lock, "Veil", {kBlockSize - 14, kBlockSize - 14}, ToColor(kPaperColor, 140), ui::kCenter, {}, 22);
+    ui::Sprite(lock, "Icon", "sprites/lock", {58, 58}, ui::kBottomRight, {-8, 10});
     lock->SetActive(false);
     return block;
 }
@@ -60,10 +61,8 @@ void BuildLevelSelection(World& world, Node* root) {
     Node* controls = ui::Rect(canvas, "Controls", {768, kControlsHeight}, ui::kTop, {0, -kControlsHeight / 2});
     IconButton(controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
                [backWard] { backWard->ClickBackWard(); });
-    ui::MakeButton(controls, "LevelPrevArrow", {116, 116}, ui::kTop, {-296, -200}, "sprites/arrow_left",
-                   [levels] { levels->LevelDecrement(); });
-    ui::MakeButton(controls, "LevelNextArrow", {116, 116}, ui::kTop, {296, -200}, "sprites/arrow_right",
-                   [levels] { levels->LevelIncrement(); });
+    Button* prev = ui::MakeButton(controls, "LevelPrevArrow", {116, 116}, ui::kTop, {-296, -200}, "sprites/arrow_left", nullptr);
+    Button* next = ui::MakeButton(controls, "LevelNextArrow", {116, 116}, ui::kTop, {296, -200}, "sprites/arrow_right", nullptr);
     levels->levelText = ui::Text(controls, "LevelTitle", "", 76, {440, 110}, ui::kTop, {0, -200}, kTextColor);
     levels->levelText->bold = true;
     TableText(controls, "Prompt", LocalizationTablesName::LEVELS, "choosePicture", 40, {600, 56}, ui::kTop, {0, -292},
@@ -84,6 +83,15 @@ void BuildLevelSelection(World& world, Node* root) {
     grid->paddingTop = 20;
     grid->paddingBottom = 70;
     scroll->content = content;
+    // Another difficulty starts at its first level.
+    prev->onClick = [levels, scroll] {
+        levels->LevelDecrement();
+        scroll->SetOffset(0);
+    };
+    next->onClick = [levels, scroll] {
+        levels->LevelIncrement();
+        scroll->SetOffset(0);
+    };
 
     Node* templates = canvas->AddChild("Templates");
     templates->SetActive(false);

@@ -40,7 +40,8 @@ Button* IconButton(Node* parent, const std::string& name, const std::string& ico
 }
 
 Button* WideButton(Node* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 pos, Color fill,
-                   const std::string& icon, std::function<void()> onClick, float fontSize, Color textColor) {
+                   const std::string& icon, std::function<void()> onClick, float fontSize, Color textColor,
+                   bool iconDisc) {
     // A darker copy just below gives the button some depth on the paper.
     Color shade{static_cast<unsigned char>(fill.r * 0.75f), static_cast<unsigned char>(fill.g * 0.75f),
                 static_cast<unsigned char>(fill.b * 0.75f), 255};
@@ -50,7 +51,13 @@ Button* WideButton(Node* parent, const std::string& name, Vector2 size, Vector2 
     float textLeft = 24;
     if (!icon.empty()) {
         const float iconSize = size.y * 0.72f;
-        ui::Sprite(b->GetNode(), "Icon", icon, {iconSize, iconSize}, ui::kLeft, {size.y * 0.14f + iconSize / 2, 0});
+        const Vector2 at{size.y * 0.14f + iconSize / 2, 0};
+        if (iconDisc) {
+            ui::Panel(b->GetNode(), "IconDisc", {iconSize, iconSize}, Color::White(), ui::kLeft, at, iconSize / 2);
+            ui::Sprite(b->GetNode(), "Icon", icon, {iconSize * 0.72f, iconSize * 0.72f}, ui::kLeft, at);
+        } else {
+            ui::Sprite(b->GetNode(), "Icon", icon, {iconSize, iconSize}, ui::kLeft, at);
+        }
         textLeft = size.y * 0.14f + iconSize + 16;
     }
     const float textWidth = size.x - textLeft - 24;

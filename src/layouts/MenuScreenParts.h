@@ -31,9 +31,11 @@ void BuildPaper(Node* canvas);
 // A round white button with an icon sprite ("sprites/icon_back").
 Button* IconButton(Node* parent, const std::string& name, const std::string& icon, Vector2 anchor, Vector2 pos,
                    std::function<void()> onClick, float size = kIconButtonSize);
-// A rounded button with an optional icon on its left and a caption filling the rest.
+// A rounded button with an optional icon on its left (on a white disc when `iconDisc`, for
+// icons that would vanish on the fill) and a caption filling the rest.
 Button* WideButton(Node* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 pos, Color fill,
-                   const std::string& icon, std::function<void()> onClick, float fontSize, Color textColor);
+                   const std::string& icon, std::function<void()> onClick, float fontSize, Color textColor,
+                   bool iconDisc = false);
 // The caption label of a WideButton.
 TextLabel* WideCaption(Button* button);
 // A label that shows an entry of a localization table and follows the locale.

@@ -36,9 +36,9 @@ OnboardingOverlay BuildOnboarding(World& world, Node* root) {
 
     // The pages share the space above the controls; the picture grows on taller screens.
     const float avail = height - kPagesBottom - 40;
-    const float picH = std::clamp(avail - 330, 300.0f, 560.0f);
+    const float picH = std::clamp(avail - 360, 300.0f, 560.0f);
     const float picW = picH * 640 / 560;
-    const float block = picH + 330;
+    const float block = picH + 360;
     const float top = kPagesBottom + avail / 2 + block / 2;
 
     Node* strip = ui::Rect(canvas, "Screens", {kPageWidth, height});
@@ -55,8 +55,8 @@ OnboardingOverlay BuildOnboarding(World& world, Node* root) {
         TextLabel* caption = ui::Text(page, "Caption", "", 64, {680, 90}, ui::kBottom, {0, top - picH - 24 - 45}, kTextColor);
         caption->bold = true;
         *captions[static_cast<size_t>(i)] = caption;
-        TextLabel* description = ui::Text(page, "Description", "", 40, {660, 210}, ui::kBottom,
-                                          {0, top - picH - 24 - 90 - 12 - 105}, kTextColor);
+        TextLabel* description = ui::Text(page, "Description", "", 40, {680, 240}, ui::kBottom,
+                                          {0, top - picH - 24 - 90 - 12 - 120}, kTextColor);
         description->wrap = true;
         description->valign = TextVAlign::Top;
         *descriptions[static_cast<size_t>(i)] = description;

@@ -26,12 +26,12 @@ Node* SwitchRow(Node* group, const std::string& name, const std::string& icon, c
 
 Button* LanguageRow(Node* group, const std::string& name, const std::string& flag, float y, TextLabel** caption,
                     Node** mark) {
-    Button* b = ui::MakeButton(group, name, {520, 140}, ui::kCenter, {0, y}, "", nullptr, "", 44, kPaleButton);
+    Button* b = ui::MakeButton(group, name, {540, 140}, ui::kCenter, {0, y}, "", nullptr, "", 44, kPaleButton);
     b->GetNode()->GetComponent<Image>()->cornerRadius = 40;
     ui::Sprite(b->GetNode(), "Flag", flag, {130, 88}, ui::kLeft, {30 + 65, 0});
-    *caption = ui::Text(b->GetNode(), "Caption", "", 44, {270, 110}, ui::kCenter, {10, 0}, kTextColor);
+    *caption = ui::Text(b->GetNode(), "Caption", "", 44, {262, 110}, ui::kCenter, {34, 0}, kTextColor);
     (*caption)->bold = true;
-    *mark = ui::Sprite(b->GetNode(), "Selected", "sprites/check", {76, 76}, ui::kRight, {-30 - 38, 0})->GetNode();
+    *mark = ui::Sprite(b->GetNode(), "Selected", "sprites/check", {72, 72}, ui::kRight, {-30 - 36, 0})->GetNode();
     return b;
 }
 
@@ -79,11 +79,11 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     menu->buttonsMenu = entries;
     Button* collection = WideButton(entries, "CollectionButton", {520, 150}, ui::kCenter, {0, 170}, kAccent,
                                     "sprites/icon_collection", [menu] { menu->CollectionSceneLoad(); }, 48,
-                                    Color::White());
+                                    Color::White(), true);
     Button* settings = WideButton(entries, "SettingsButton", {520, 150}, ui::kCenter, {0, -10}, kAccent,
-                                  "sprites/icon_settings", [menu] { menu->SettingsMenuShow(); }, 48, Color::White());
+                                  "sprites/icon_settings", [menu] { menu->SettingsMenuShow(); }, 48, Color::White(), true);
     Button* languages = WideButton(entries, "LanguagesButton", {520, 150}, ui::kCenter, {0, -190}, kAccent,
-                                   "sprites/icon_language", [menu] { menu->LanguageMenuShow(); }, 48, Color::White());
+                                   "sprites/icon_language", [menu] { menu->LanguageMenuShow(); }, 48, Color::White(), true);
     menu->textCollection = WideCaption(collection);
     menu->textSettings = WideCaption(settings);
     menu->textLanguages = WideCaption(languages);

@@ -6,6 +6,10 @@
 #include "platform/Node.h"
 #include "platform/Time.h"
 
+namespace {
+constexpr float kMaxGlide = 3000;  // units per second: a hard flick glides, it does not jump to the end
+}  // namespace
+
 float ScrollArea::PixelsToUnits(float px) const {
     float scale = GetNode() ? GetNode()->LossyScale().y : 1.0f;
     return scale > 0 ? px / scale : px;
@@ -64,6 +68,7 @@ void ScrollArea::Update() {
         if (dt > 0) velocity_ = 0.5f * velocity_ + 0.5f * (frameMove_ / dt);
         frameMove_ = 0;
     } else if (std::fabs(velocity_) > 20.0f && dt > 0) {
+        velocity_ = std::clamp(velocity_, -kMaxGlide, kMaxGlide);
         float before = Offset();
         SetOffset(before + velocity_ * dt);
         if (Offset() == before) velocity_ = 0;  // ran into an end
