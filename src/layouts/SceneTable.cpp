@@ -1,6 +1,9 @@
 #include "layouts/SceneTable.h"
 
-#include "layouts/DemoLayout.h"
+#include "layouts/CollectionLayout.h"
+#include "layouts/GameFieldLayout.h"
+#include "layouts/LevelSelectionLayout.h"
+#include "layouts/MainMenuLayout.h"
 #include "platform/World.h"
 
 namespace {
@@ -11,16 +14,10 @@ std::optional<LaunchLevel>& Requested() {
 }  // namespace
 
 void RegisterScenes(World& world) {
-    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) { DemoLayout::Build(w, root); });
-    world.RegisterScene(SceneIndex::LevelSelection,
-                        [](World& w, Node* root) { DemoLayout::BuildPlaceholder(w, root, "Level selection"); });
-    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) {
-        std::string title = "Game field";
-        if (const auto& level = RequestedLevel()) title += " — " + level->difficulty + " " + std::to_string(level->number);
-        DemoLayout::BuildPlaceholder(w, root, title);
-    });
-    world.RegisterScene(SceneIndex::Collection,
-                        [](World& w, Node* root) { DemoLayout::BuildPlaceholder(w, root, "Collection"); });
+    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) { BuildMainMenu(w, root); });
+    world.RegisterScene(SceneIndex::LevelSelection, [](World& w, Node* root) { BuildLevelSelection(w, root); });
+    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_field::BuildGameFieldScene(w, root); });
+    world.RegisterScene(SceneIndex::Collection, [](World& w, Node* root) { BuildCollection(w, root); });
 }
 
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
