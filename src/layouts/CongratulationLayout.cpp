@@ -108,16 +108,4 @@ CongratulationPanel BuildCongratulationPanel(Node* canvasNode) {
     return out;
 }
 
-PromotionCard BuildPromotionCard(Node* canvasNode) {
-    PromotionCard out;
-    Image* card = ui::Panel(canvasNode, "PromotionBanner", canvasNode->Size(), Color::White());
-    card->raycastTarget = true;
-    out.root = card->GetNode();
-    out.close = ui::MakeButton(out.root, "BannerCloseButton", {96, 96}, ui::kTopRight, {-20 - 48, -20 - 48},
-                               "sprites/button_round", nullptr);
-    ui::Sprite(out.close->GetNode(), "Icon", "sprites/icon_close", {54, 54});
-    out.root->SetActive(false);
-    return out;
-}
-
 }  // namespace game_scene

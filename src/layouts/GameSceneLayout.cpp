@@ -6,7 +6,9 @@
 #include "drawing/Palette.h"
 #include "layouts/GameFieldLayout.h"
 #include "layouts/GameSceneParts.h"
+#include "layouts/BannerLayout.h"
 #include "layouts/LogOverlayLayout.h"
+#include "layouts/SettingsPanelLayout.h"
 #include "layouts/UiBuilder.h"
 #include "platform/World.h"
 #include "scene/Congratulation.h"
@@ -59,7 +61,8 @@ void BuildGameScene(World& world, Node* root) {
     Node* buttons = ui::Rect(canvas, "TopButtons", canvas->Size());
     TopBar top = BuildTopBar(field.topBar, buttons);
     CongratulationPanel panel = BuildCongratulationPanel(canvas);
-    PromotionCard promotion = BuildPromotionCard(canvas);
+    // The promotion card hides the picture while it is up.
+    BannerCard promotion = BuildBannerCard(canvas, panel.card);
     LeaveDialog leave = BuildLeaveDialog(canvas);
 
     // --- the header band only where there is room for it ---
@@ -85,7 +88,7 @@ void BuildGameScene(World& world, Node* root) {
     congratulation->titleText = panel.title;
     congratulation->levelText = panel.level;
     congratulation->nextText = panel.next;
-    congratulation->_closeBannerButton = promotion.close;
+    congratulation->_closeBannerButton = promotion.closeButton;
 
     // --- leave dialog ---
     menuLeave->menuPanel = leave.menuPanel;
@@ -128,6 +131,14 @@ void BuildGameScene(World& world, Node* root) {
     panel.again->onClick = Call(action, &GameAction::CompositionReset);
     panel.nextButton->onClick = Call(action, &GameAction::CompositionRunNext);
     panel.home->onClick = Call(action, &GameAction::GoHome);
+
+    // The settings panel covers everything else; after a language change it refreshes the
+    // caption through the controller.
+    SettingsPanelOptions settings;
+    settings.menuButtonAnchor = ui::kTopRight;
+    settings.menuButtonPos = kMenuButtonPos;
+    settings.menuButtonSize = kTopButtonSize;
+    BuildSettingsPanel(canvas, action, settings);
 }
 
 }  // namespace game_scene

@@ -5,6 +5,8 @@
 // level-leave dialog. All are on the field's screen canvas, in canvas units.
 #include <functional>
 
+#include "platform/Math.h"
+
 class Button;
 class Congratulation;
 class Image;
@@ -27,8 +29,12 @@ struct TopBar {
     Node* headerBand = nullptr;  // shown on tall screens only
 };
 // `bar` is the field's empty strip at the top of the canvas; `buttons` receives the buttons
-// (above the dimming layer, so the toggle can close the list).
+// (above the dimming layer, so the toggle can close the list). The settings panel's menu button
+// goes at the right end of the strip (kMenuButtonPos, from the top-right corner).
 TopBar BuildTopBar(Node* bar, Node* buttons);
+inline constexpr float kTopButtonSize = 96;  // above the 88 a child's finger needs
+inline constexpr float kTopButtonMargin = 14;
+inline constexpr Vector2 kMenuButtonPos{-(kTopButtonMargin + kTopButtonSize / 2), -60};
 
 struct PointListPanel {
     Node* panel = nullptr;  // shown and hidden by the controller
@@ -49,12 +55,6 @@ struct CongratulationPanel {
     Button* home = nullptr;
 };
 CongratulationPanel BuildCongratulationPanel(Node* canvasNode);
-
-struct PromotionCard {
-    Node* root = nullptr;  // full screen, hidden at start
-    Button* close = nullptr;
-};
-PromotionCard BuildPromotionCard(Node* canvasNode);
 
 struct LeaveDialog {
     Node* dimmed = nullptr;

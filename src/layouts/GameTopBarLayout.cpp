@@ -1,5 +1,5 @@
 // The game scene's top bar: back button on the left, the difficulty caption with the progress
-// bar under it in the middle, the point-list toggle on the right.
+// bar under it in the middle, the point-list toggle and the settings button on the right.
 #include "drawing/Palette.h"
 #include "layouts/GameSceneParts.h"
 #include "layouts/UiBuilder.h"
@@ -8,8 +8,8 @@ namespace game_scene {
 namespace {
 Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
 
-constexpr float kButton = 96;  // above the 88 a child's finger needs
-constexpr float kMargin = 14;
+constexpr float kButton = kTopButtonSize;
+constexpr float kMargin = kTopButtonMargin;
 
 Button* IconButton(Node* parent, const std::string& name, Vector2 anchor, Vector2 pos, const std::string& icon,
                    Color face) {
@@ -26,13 +26,15 @@ TopBar BuildTopBar(Node* bar, Node* buttons) {
     Image* band = ui::Panel(bar, "HeaderBand", {768, h}, {236, 244, 253, 235});
     out.headerBand = band->GetNode();
 
-    TextLabel* caption = ui::Text(bar, "DifficultyCaption", "", 44, {768 - 2 * (kButton + 2 * kMargin), 56}, ui::kTop,
-                                  {0, -8 - 28}, ToColor(kTextDarkColor));
+    // The middle stays clear of two buttons on either side, so it is centred on the screen.
+    const float middle = 768 - 2 * (2 * kButton + 3 * kMargin);
+    TextLabel* caption = ui::Text(bar, "DifficultyCaption", "", 44, {middle, 56}, ui::kTop, {0, -8 - 28},
+                                  ToColor(kTextDarkColor));
     caption->bold = true;
     out.caption = caption;
 
     // The bar: a pale track and the fill that grows from its left end.
-    constexpr Vector2 kTrack{440, 26};
+    const Vector2 kTrack{middle - 24, 26};
     Image* track = ui::Panel(bar, "ProgressBar", kTrack, ToColor(kGridLineColor), ui::kTop, {0, -h + 14 + kTrack.y / 2},
                              kTrack.y / 2);
     out.progressBar = track->GetNode();
@@ -45,9 +47,10 @@ TopBar BuildTopBar(Node* bar, Node* buttons) {
     const float y = -h / 2;
     out.backButton =
         IconButton(buttons, "BackButton", ui::kTopLeft, {kMargin + kButton / 2, y}, "sprites/icon_back", Color::White())->GetNode();
-    out.pointListButton = IconButton(buttons, "PointListButton", ui::kTopRight, {-(kMargin + kButton / 2), y},
-                                     "sprites/icon_list", Color::White())->GetNode();
-    out.pointListButtonMirrored = IconButton(buttons, "PointListButtonMirrored", ui::kTopRight, {-(kMargin + kButton / 2), y},
+    const float listX = -(2 * kMargin + kButton + kButton / 2);
+    out.pointListButton =
+        IconButton(buttons, "PointListButton", ui::kTopRight, {listX, y}, "sprites/icon_list", Color::White())->GetNode();
+    out.pointListButtonMirrored = IconButton(buttons, "PointListButtonMirrored", ui::kTopRight, {listX, y},
                                              "sprites/icon_close", ToColor(kAccentColor))->GetNode();
     out.pointListButtonMirrored->SetActive(false);
     return out;

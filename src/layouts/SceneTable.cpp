@@ -1,7 +1,7 @@
 #include "layouts/SceneTable.h"
 
 #include "layouts/CollectionLayout.h"
-#include "layouts/GameFieldLayout.h"
+#include "layouts/GameSceneLayout.h"
 #include "layouts/LevelSelectionLayout.h"
 #include "layouts/MainMenuLayout.h"
 #include "platform/World.h"
@@ -16,7 +16,7 @@ std::optional<LaunchLevel>& Requested() {
 void RegisterScenes(World& world) {
     world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) { BuildMainMenu(w, root); });
     world.RegisterScene(SceneIndex::LevelSelection, [](World& w, Node* root) { BuildLevelSelection(w, root); });
-    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_field::BuildGameFieldScene(w, root); });
+    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_scene::BuildGameScene(w, root); });
     world.RegisterScene(SceneIndex::Collection, [](World& w, Node* root) { BuildCollection(w, root); });
 }
 
