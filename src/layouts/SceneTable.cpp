@@ -4,6 +4,7 @@
 #include "layouts/GameSceneLayout.h"
 #include "layouts/LevelSelectionLayout.h"
 #include "layouts/MainMenuLayout.h"
+#include "model/StateManager.h"
 #include "platform/World.h"
 
 namespace {
@@ -22,6 +23,11 @@ void RegisterScenes(World& world) {
 
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
     Requested() = LaunchLevel{difficulty, number};
+    // As the level selection does: the difficulty, the level to draw and its collection entry.
+    StateManager* state = StateManager::GetInstance();
+    state->level = difficulty == "Hard" ? Level::Hard : difficulty == "Medium" ? Level::Medium : Level::Easy;
+    state->levelDrawing[state->level] = number;
+    state->currentCollectionIndexes[static_cast<size_t>(state->level)] = number;
     // Deferred to the end of the first frame, so the first scene's start-up runs as usual.
     world.LoadScene(SceneIndex::GameField);
 }
