@@ -17,6 +17,7 @@
 #include "scene/PointListLoad.h"
 #include "scene/PointsList.h"
 #include "scene/ProgressIndicator.h"
+#include "services/BannerModule.h"
 #include "widgets/CurrentCoordinatesTextTop.h"
 #include "widgets/SpaceForIphoneXS.h"
 
@@ -45,6 +46,9 @@ void BuildGameScene(World& world, Node* root) {
     game_field::GameField field = game_field::BuildGameField(world, root);
     Node* canvas = field.canvasNode;
     log_overlay::EnsureLogOverlay(world);
+    // The congratulation's promotion card draws from it; normally an earlier scene made it
+    // (it survives scene loads), but a game opened straight on a level needs its own.
+    if (!BannerModule::Instance()) root->AddChild("BannerModule")->AddComponent<BannerModule>();
 
     // The point list must tick a line off before the progress bar, on completion, resets the
     // line index: its component starts (and subscribes) first.
@@ -139,6 +143,8 @@ void BuildGameScene(World& world, Node* root) {
     settings.menuButtonPos = kMenuButtonPos;
     settings.menuButtonSize = kTopButtonSize;
     BuildSettingsPanel(canvas, action, settings);
+    // The promotion card stands for an advertisement: nothing of the game is above it.
+    promotion.root->SetAsLastSibling();
 }
 
 }  // namespace game_scene

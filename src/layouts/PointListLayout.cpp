@@ -1,6 +1,6 @@
 // The point-list panel: a card over the field with its title and a clipped frame in which the
 // list of lines scrolls. One item shows a line's two ends around a swatch of its colour; a
-// small badge on the swatch says drawn (a check) or still to come (three dots).
+// marker laid over the swatch says drawn (a check) or still to come (a pale veil with dots).
 #include "drawing/Palette.h"
 #include "layouts/GameSceneParts.h"
 #include "layouts/UiBuilder.h"
@@ -12,20 +12,20 @@ Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.
 
 constexpr float kPanelWidth = 660;
 constexpr Vector2 kItem{600, 80};
-constexpr float kSwatch = 62;
-constexpr float kBadge = 34;
+constexpr float kSwatch = 64;
 }  // namespace
 
 PointListPanel BuildPointListPanel(Node* canvasNode, float topUnits, float bottomUnits) {
     PointListPanel out;
     const float canvasHeight = canvasNode->Height();
     const float height = canvasHeight - topUnits - bottomUnits - 24;
-    Image* card = ui::Sprite(canvasNode, "PointListPanel", "sprites/popup_frame", {kPanelWidth, height}, ui::kTop,
-                             {0, -(topUnits + 12 + height / 2)});
-    card->preserveAspect = false;
-    card->raycastTarget = true;
-    Node* panel = card->GetNode();
+    // A white card with a pale blue rim, like the game's other panels.
+    Image* rim = ui::Panel(canvasNode, "PointListPanel", {kPanelWidth, height}, {214, 228, 245, 255}, ui::kTop,
+                           {0, -(topUnits + 12 + height / 2)}, 44);
+    rim->raycastTarget = true;
+    Node* panel = rim->GetNode();
     out.panel = panel;
+    ui::Panel(panel, "Face", {kPanelWidth - 8, height - 8}, Color::White(), ui::kCenter, {}, 40);
 
     TextLabel* title = ui::Text(panel, "Title", "", 48, {kPanelWidth - 80, 64}, ui::kTop, {0, -30 - 32},
                                 ToColor(kTextDarkColor));
@@ -47,9 +47,9 @@ PointListPanel BuildPointListPanel(Node* canvasNode, float topUnits, float botto
     Node* first = ui::Rect(item, "First", {240, kItem.y}, ui::kLeft, {12 + 120, 0});
     ui::Text(first, "Label", "", 40, {240, kItem.y - 8}, ui::kCenter, {}, dark, TextAlign::Right)->bold = true;
     Node* swatch = ui::Sprite(item, "Swatch", "sprites/point_red", {kSwatch, kSwatch})->GetNode();
-    Node* drawn = ui::Sprite(swatch, "Drawn", "sprites/check", {kBadge, kBadge}, ui::kBottomRight, {-2, 4})->GetNode();
+    Node* drawn = ui::Sprite(swatch, "Drawn", "sprites/list_drawn", {kSwatch, kSwatch})->GetNode();
     drawn->SetActive(false);
-    ui::Sprite(swatch, "Pending", "sprites/list_pending", {kBadge, kBadge}, ui::kBottomRight, {-2, 4});
+    ui::Sprite(swatch, "Pending", "sprites/list_pending", {kSwatch, kSwatch});
     Node* second = ui::Rect(item, "Second", {240, kItem.y}, ui::kRight, {-(12 + 120), 0});
     ui::Text(second, "Label", "", 40, {240, kItem.y - 8}, ui::kCenter, {}, dark, TextAlign::Left)->bold = true;
     item->SetActive(false);

@@ -190,3 +190,37 @@ TEST_F(GameSceneTest, AnAdAfterTheNextButtonDoesNotMoveThePlayer) {
     EXPECT_EQ(world->ScenesLoaded(), 1);
     EXPECT_EQ(state->levelDrawing[Level::Easy], 2);
 }
+
+TEST_F(GameSceneTest, OfflineAgainAndNextShowAPromotionBannerInsteadOfAnAd) {
+    Device::SetReachabilityOverride(0);
+    ads->loaded = true;  // even with an ad at hand: offline means no ad
+    Open(Level::Easy, 1);
+    Complete(*this);
+    Click("AgainButton");
+    EXPECT_EQ(ads->shown, 0);
+    ASSERT_NE(Active("Banner"), nullptr) << "the promotion card is up, over the fresh level";
+    EXPECT_EQ(Active("Congratulation"), nullptr);
+    Image* picture = Active("BannerPicture")->GetComponent<Image>();
+    EXPECT_FALSE(picture->Sprite().empty());
+    Click("BannerCloseButton");
+    EXPECT_EQ(Active("Banner"), nullptr);
+    EXPECT_EQ(world->ActiveSceneIndex(), 2) << "closing it after again stays on the level";
+
+    Complete(*this);
+    Click("NextButton");
+    EXPECT_NE(Active("Banner"), nullptr);
+    EXPECT_EQ(state->levelDrawing[Level::Easy], 2);
+}
+
+TEST_F(GameSceneTest, HomeOfflineShowsTheBannerAndLeavesOnceItIsClosed) {
+    Device::SetReachabilityOverride(0);
+    Open(Level::Easy, 1);
+    Complete(*this);
+    Click("HomeButton");
+    ASSERT_NE(Active("Banner"), nullptr);
+    Seconds(1);
+    EXPECT_EQ(world->ActiveSceneIndex(), 2) << "waiting for the close button";
+    Click("BannerCloseButton");
+    Frames(2);
+    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+}
