@@ -175,7 +175,7 @@ void GameAction::GoHome() {
                 if (GameAction* g = self.Get()) g->LoadLevelSelection();
             },
             [self] {
-                Log::Info("Interstitial AD failed!");
+                Log::Warning("Interstitial AD failed!");
                 if (GameAction* g = self.Get()) g->LoadLevelSelection();
             });
     }

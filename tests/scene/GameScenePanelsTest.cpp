@@ -133,3 +133,18 @@ TEST_F(GameSceneTest, ADialogLeftOpenAcrossALoadIsFoundOpen) {
     EXPECT_FALSE(world->SceneRoot()->Find("LeavePanel")->ActiveSelf());
     EXPECT_FLOAT_EQ(world->SceneRoot()->Find("LeavePanel")->LocalScale().x, 0.001f);
 }
+
+TEST_F(GameSceneTest, ADamagedLevelFileStopsTheStartButLeavesAWayBack) {
+    scene_test::ResourceOverlay overlay;
+    const std::string file = overlay.root.Path() + "/PointSourceJsons/Easy/gc_level4.json";
+    std::filesystem::remove(file);
+    std::ofstream(file) << "{\"tasks\": [ {\"color\": \"red\", \"points\": [";
+    Open(Level::Easy, 4);
+    EXPECT_TRUE(state->currentComposition.empty()) << "nothing half loaded";
+    EXPECT_TRUE(Action()->pointListLoad->items.empty());
+    bool logged = false;
+    for (auto& e : Log::Recent()) logged |= e.level == LogLevel::Error && e.text.find("gc_level4") != std::string::npos;
+    EXPECT_TRUE(logged);
+    Click("BackButton");
+    EXPECT_EQ(world->ActiveSceneIndex(), 1) << "nothing drawn: straight back to the level selection";
+}
