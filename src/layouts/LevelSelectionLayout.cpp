@@ -1,0 +1,112 @@
+#include "layouts/LevelSelectionLayout.h"
+
+#include "layouts/MenuScreenParts.h"
+#include "layouts/SettingsPanelLayout.h"
+#include "localization/LocalizationTablesName.h"
+#include "menus/BackKey.h"
+#include "menus/BackWard.h"
+#include "menus/GridLayout.h"
+#include "menus/LevelItem.h"
+#include "menus/LevelsChange.h"
+#include "menus/LevelsScroll.h"
+#include "menus/MenuSettings.h"
+#include "menus/ScrollArea.h"
+#include "menus/ScrollDragRelay.h"
+#include "menus/StretchToParentBottom.h"
+#include "model/ApplicationPause.h"
+#include "platform/World.h"
+
+using namespace menu_parts;
+
+namespace {
+
+constexpr float kControlsHeight = 330;
+constexpr float kBlockSize = 124;
+
+// The template every level block is copied from: the number (child 0) with the passed mark
+// (its child 0), and the lock mark (child 1).
+Node* BuildBlockTemplate(Node* holder) {
+    Button* b = ui::MakeButton(holder, "LevelBlock", {kBlockSize, kBlockSize}, ui::kCenter, {}, "sprites/level_block",
+                               nullptr);
+    Node* block = b->GetNode();
+    block->AddComponent<LevelItem>();
+    block->AddComponent<ScrollDragRelay>();
+    TextLabel* number = ui::Text(block, "Number", "", 52, {kBlockSize, kBlockSize}, ui::kCenter, {}, kTextColor);
+    number->bold = true;
+    Node* passed = ui::Sprite(number->GetNode(), "Passed", "sprites/check", {56, 56}, ui::kTopRight, {-6, -6})->GetNode();
+    passed->SetActive(false);
+    // The number stays readable under a light veil; the padlock sits on the corner.
+    Node* lock = ui::Rect(block, "Lock", {kBlockSize, kBlockSize});
+    ui::Panel(lock, "Veil", {kBlockSize - 14, kBlockSize - 14}, ToColor(kPaperColor, 140), ui::kCenter, {}, 22);
+    ui::Sprite(lock, "Icon", "sprites/lock", {58, 58}, ui::kBottomRight, {-8, 10});
+    lock->SetActive(false);
+    return block;
+}
+
+}  // namespace
+
+void BuildLevelSelection(World& world, Node* root) {
+    const float height = CanvasHeight(world);
+    Node* controller = root->AddChild("LevelSelection");
+    auto* levels = controller->AddComponent<LevelsChange>();
+    auto* placer = controller->AddComponent<LevelsScroll>();
+    auto* backWard = controller->AddComponent<BackWard>();
+    auto* backKey = controller->AddComponent<BackKey>();
+    controller->AddComponent<ApplicationPause>();
+    AddSoundPlayer(root);
+
+    Node* canvas = MakeScreenCanvas(root, "Canvas", 0);
+    BuildPaper(canvas);
+
+    Node* controls = ui::Rect(canvas, "Controls", {768, kControlsHeight}, ui::kTop, {0, -kControlsHeight / 2});
+    IconButton(controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
+               [backWard] { backWard->ClickBackWard(); });
+    Button* prev = ui::MakeButton(controls, "LevelPrevArrow", {116, 116}, ui::kTop, {-296, -200}, "sprites/arrow_left", nullptr);
+    Button* next = ui::MakeButton(controls, "LevelNextArrow", {116, 116}, ui::kTop, {296, -200}, "sprites/arrow_right", nullptr);
+    levels->levelText = ui::Text(controls, "LevelTitle", "", 76, {440, 110}, ui::kTop, {0, -200}, kTextColor);
+    levels->levelText->bold = true;
+    TableText(controls, "Prompt", LocalizationTablesName::LEVELS, "choosePicture", 40, {600, 56}, ui::kTop, {0, -292},
+              ToColor(kAxisColor));
+
+    // The list: a clipping window below the controls that reaches the bottom of the screen.
+    Node* list = ui::Rect(canvas, "BlocksList", {768, height - kControlsHeight}, ui::kTop, {0, -kControlsHeight});
+    list->SetPivot({0.5f, 1});
+    list->SetClipsChildren(true);
+    list->AddComponent<StretchToParentBottom>();
+    auto* scroll = list->AddComponent<ScrollArea>();
+    Node* content = ui::Rect(list, "Content", {768, 0}, ui::kTop, {0, 0});
+    content->SetPivot({0.5f, 1});
+    auto* grid = content->AddComponent<GridLayout>();
+    grid->columns = 5;
+    grid->cellSize = {kBlockSize, kBlockSize};
+    grid->spacing = {22, 28};
+    grid->paddingTop = 20;
+    grid->paddingBottom = 70;
+    scroll->content = content;
+    // Another difficulty starts at its first level.
+    prev->onClick = [levels, scroll] {
+        levels->LevelDecrement();
+        scroll->SetOffset(0);
+    };
+    next->onClick = [levels, scroll] {
+        levels->LevelIncrement();
+        scroll->SetOffset(0);
+    };
+
+    Node* templates = canvas->AddChild("Templates");
+    templates->SetActive(false);
+    levels->blockTemplate = BuildBlockTemplate(templates);
+    levels->parent = content;
+    placer->blocksList = list;
+    placer->controlsWrapper = controls;
+
+    SettingsPanel panel = BuildSettingsPanel(canvas, levels);
+    MenuSettings* settings = panel.menu;
+    backKey->handlers = {
+        [settings] { return settings->HandleBack(); },
+        [backWard] {
+            backWard->ClickBackWard();
+            return true;
+        },
+    };
+}

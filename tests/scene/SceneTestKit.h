@@ -1,0 +1,75 @@
+#pragma once
+// Shared pieces of the game-scene tests: pictures of a given size, a vibration service that
+// records, and a world with a fresh state and a save file in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "audio/IVibrationService.h"
+#include "model/Progress.h"
+#include "model/StateManager.h"
+#include "model/TempFolder.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace scene_test {
+
+// `lines` one-line figures from (i mod 5, 0) to (i mod 5, 1).
+inline Composition Picture(int lines, ColorIndex color = ColorIndex::Blue) {
+    Composition c;
+    for (int i = 0; i < lines; ++i) {
+        Line l{{static_cast<float>(i % 5), 0}, {static_cast<float>(i % 5), 1}, "A", "B"};
+        c.push_back(Figure{color, {l}});
+    }
+    return c;
+}
+
+struct RecordingVibration : IVibrationService {
+    std::vector<std::string> calls;
+    void TapVibrateCustom() override { calls.push_back("TapVibrateCustom"); }
+    void StandardVibrate() override { calls.push_back("StandardVibrate"); }
+    void Vibrate(int ms) override { calls.push_back("Vibrate " + std::to_string(ms)); }
+    void ShortVibrate() override { calls.push_back("ShortVibrate"); }
+    void ThreeShortsVibrate() override { calls.push_back("ThreeShortsVibrate"); }
+    void Init() override { calls.push_back("Init"); }
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (auto& c : calls) n += c == name;
+        return n;
+    }
+};
+
+// A world with a fresh StateManager whose saves go to a temporary folder, and the Progress
+// counter every game scene relies on.
+struct SceneFixture : ::testing::Test {
+    World world;
+    TempFolder data;
+    StateManager* state = StateManager::GetInstance();
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Log::ClearRecent();
+        state->ResetForTests();
+        Device::SetPersistentDataPath(data.Path());
+        state->jsonSavePath = StateManager::SaveFilePath();
+        world.PersistentRoot()->AddChild("Progress")->AddComponent<Progress>();
+    }
+    void TearDown() override {
+        state->ResetForTests();
+        Device::SetPersistentDataPath("");
+        Device::SetScreenSize({540, 960});
+        Device::SetReachabilityOverride(-1);
+        Log::SetQuiet(false);
+    }
+    void Frame(std::vector<InputEvent> events = {}) { world.RunFrame(1.0f / 60, events, nullptr); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // The save file as written, parsed.
+    nlohmann::json Saved() const { return nlohmann::json::parse(TempFolder::ReadAll(state->jsonSavePath)); }
+};
+
+}  // namespace scene_test
