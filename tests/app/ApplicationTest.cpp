@@ -63,7 +63,7 @@ TEST_F(ApplicationTest, MissingThingsGiveOneClearLine) {
 }
 
 TEST_F(ApplicationTest, WithoutAnAudioDeviceTheWindowedGameRunsSilentAndSaysSoOnce) {
-    std::string script = Write("s.txt", "frames 3\nclick DemoButton\nscreenshot " + (dir / "w.png").string() + "\n");
+    std::string script = Write("s.txt", "frames 3\nclick OnboardingStartButton\nscreenshot " + (dir / "w.png").string() + "\n");
     std::string log = (dir / "game.log").string();
     BinaryRun r = BinaryRun::Of({"--data-dir", data, "--script", script, "--log", log},
                                 {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=nonexistent"});
@@ -80,8 +80,8 @@ TEST_F(ApplicationTest, LevelOptionOpensTheGameFieldAfterTheFirstScene) {
     fs::create_directories(res / "PointSourceJsons" / "Easy");
     fs::create_directories(res / "sprites");
     std::ofstream(res / "PointSourceJsons" / "Easy" / "gc_level3.json") << "{}";
-    // BackButton exists on the game field, not on the first scene.
-    std::string script = Write("level.txt", "frames 2\nclick BackButton\nframes 2\nclick DemoButton\n");
+    // The colour buttons exist on the game field, not on the first scene.
+    std::string script = Write("level.txt", "frames 2\nclick Button_0\n");
     BinaryRun r = BinaryRun::Of({"--headless", "--data-dir", data, "--level", "Easy", "3", "--script", script},
                                 {"GRIDPAPER_RESOURCES=" + res.string()});
     EXPECT_EQ(r.code, 0) << r.err;
