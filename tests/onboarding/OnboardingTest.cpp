@@ -91,6 +91,18 @@ TEST_F(OnboardingTest, ATurnEndsExactlyOneStepAwayWhateverItsDuration) {
     }
 }
 
+TEST_F(OnboardingTest, TheBackKeyTurnsBackAPageAndNeverOpensTheExitDialogOverIt) {
+    Swipe({-100, 0});
+    Settle();
+    Key(Key::Back);
+    Settle();
+    EXPECT_EQ(rewind->screenCount(), 0);
+    Key(Key::Back);
+    Seconds(0.2f);
+    EXPECT_EQ(rewind->screenCount(), 0);
+    EXPECT_FALSE(state->menuGameLeave.Visible());
+}
+
 TEST_F(OnboardingTest, TheStartButtonClosesTheOverlayForTheRestOfTheProcess) {
     EXPECT_EQ(CaptionText("OnboardingStartButton"), "Let’s draw!");
     const int clicks = audio->Count(kClick), buzz = Vibrations();
