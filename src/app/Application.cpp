@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/WindowLoop.h"
+#include "services/ServiceWiring.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,7 @@ int Application::Prepare() {
 }
 
 void Application::StartGame(World& world) {
+    InstallServices(world);
     RegisterScenes(world);
     world.LoadSceneNow(SceneIndex::MainMenu);
     if (options_.level) OpenLevelAtStart(world, options_.level->difficulty, options_.level->number);

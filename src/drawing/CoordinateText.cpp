@@ -1,15 +1,21 @@
 #include "drawing/CoordinateText.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 std::string FormatNumber(float value) {
-    // The fewest significant digits that read back as the same float.
-    char buf[32];
+    // The fewest significant digits that read back as the same float, written out in full
+    // (10, not 1e+01) for any number a field can show.
+    char buf[64];
+    const bool plain = std::fabs(value) < 1e15f;
     for (int precision = 1; precision <= 9; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
+        if (plain && std::strchr(buf, 'e')) continue;
         if (std::strtof(buf, nullptr) == value) break;
     }
+    if (plain && std::strchr(buf, 'e')) std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
     std::string s = buf;
     if (s == "-0") s = "0";
     return s;

@@ -53,6 +53,8 @@ void Drawing::Start() {
             previewClonedPoint = field->CloneV2(points->pointPrefab.Get(), singlePointContainer.Get(), {0, 0}, gameLevel);
     }
     GeneratePopup();
+    // Texts looked up before the tables were ready read as their keys; redo them once ready.
+    if (!LocalizationManager::InitializationDone()) StartRoutine(RefreshTextsWhenLocalized());
 }
 
 void Drawing::OnDestroy() {

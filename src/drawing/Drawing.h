@@ -181,6 +181,9 @@ private:
     void LeaveCopyOfMarker(Vector3 point);
     void PlaceMarker(Vector2 discreteCoord);
     Routine DefferdResetPoint();
+    Routine RefreshTextsWhenLocalized();
+    void RefreshCaptionForState();
+    std::string DragCaption(const Line& line) const;
     void SetCaption(const std::string& text);
     void StartHighlight(TextLabel* label);
     void StopHighlight();

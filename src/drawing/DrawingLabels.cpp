@@ -69,6 +69,33 @@ void Drawing::LanguageChangedHandler() {
         drawCaption->SetText(FormatText(LocalizationManager::GetLocalizedString("Field scene", "drawLineCaption"), {"A", "B"}));
 }
 
+Routine Drawing::RefreshTextsWhenLocalized() {
+    co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
+    _markCoordinates = LocalizationManager::GetLocalizedString("Menu settings", "Mark coordinates");
+    if (TextLabel* drawCaption = _showWriteLine.Get())
+        drawCaption->SetText(FormatText(LocalizationManager::GetLocalizedString("Field scene", "drawLineCaption"), {"A", "B"}));
+    RefreshCaptionForState();
+}
+
+void Drawing::RefreshCaptionForState() {
+    if (!_drawingContext) return;
+    switch (_drawingContext->State()) {
+        case DrawingSystemState::FirstPointDetect: SetCaption(_markCoordinates + " " + TextOf(currentPointA)); break;
+        case DrawingSystemState::SecondPointDetect: SetCaption(_markCoordinates + " " + TextOf(currentPointB)); break;
+        case DrawingSystemState::CickDetectBeforeLineDetecting:
+        case DrawingSystemState::DrawingLineDetect:
+            if (static_cast<size_t>(currentIndex) < linesSource.size())
+                SetCaption(DragCaption(linesSource[static_cast<size_t>(currentIndex)]));
+            break;
+        default: break;  // the bookkeeping steps keep the caption they found
+    }
+}
+
+std::string Drawing::DragCaption(const Line& line) const {
+    return FormatText(LocalizationManager::GetLocalizedString("Field scene", "drawLineCaption"),
+                      {PointLabelText("A", line.pointA), PointLabelText("B", line.pointB)});
+}
+
 void Drawing::SetCurrentPointTextPosition(Node* text, Vector3 position, Level level) {
     FieldManager* field = fieldManager.Get();
     if (!text || !field) return;

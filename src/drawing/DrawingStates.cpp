@@ -82,8 +82,7 @@ void Drawing::SecondPointDetect(DrawingContext& ctx, MethodLocation location, Ve
         const Line& line = linesSource[static_cast<size_t>(currentIndex)];
         CurrentCoord = line.pointB;
         _coordinateName = "B";
-        SetCaption(FormatText(LocalizationManager::GetLocalizedString("Field scene", "drawLineCaption"),
-                              {PointLabelText("A", line.pointA), PointLabelText("B", line.pointB)}));
+        SetCaption(DragCaption(line));
         ShortVibrate();
     }
     Log::Info("18");

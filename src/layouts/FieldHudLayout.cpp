@@ -26,10 +26,13 @@ Node* Card(Node* parent, const std::string& name, float width, Vector2 pos, Colo
     return card;
 }
 
-// A point chip: the element the highlight pulses, with the point's label inside.
-TextLabel* Chip(Node* card, const std::string& name, Vector2 size, Vector2 pos, float font, Color face, Color text) {
+// A point chip: the element the highlight pulses, with the point's label inside (kept clear of
+// the chip's right end by `markRoom`, where the cross mark goes).
+TextLabel* Chip(Node* card, const std::string& name, Vector2 size, Vector2 pos, float font, Color face, Color text,
+                float markRoom = 0) {
     Image* chip = ui::Panel(card, name, size, face, ui::kCenter, pos, size.y * 0.35f);
-    TextLabel* label = ui::Text(chip->GetNode(), "Label", "", font, {size.x - 12, size.y - 4}, ui::kCenter, {}, text);
+    TextLabel* label = ui::Text(chip->GetNode(), "Label", "", font, {size.x - 12 - markRoom, size.y - 4}, ui::kCenter,
+                                {-markRoom / 2, 0}, text);
     label->bold = true;
     return label;
 }
@@ -60,14 +63,14 @@ void BuildFieldHud(Node* canvasNode, Drawing* drawing, const FieldScreenMetrics&
     drawing->labelCurrent = ui::Sprite(current, "Colour", "", {72, 72}, ui::kLeft, {14 + 36, 0});
     const Vector2 chipSize{kCurrentWidth - 112, 58};
     const float chipX = kCurrentWidth / 2 - 8 - chipSize.x / 2;
-    drawing->currentPointA = Chip(current, "PointA", chipSize, {chipX, 33}, 40, chipFace, dark);
-    drawing->currentPointB = Chip(current, "PointB", chipSize, {chipX, -33}, 40, chipFace, dark);
+    drawing->currentPointA = Chip(current, "PointA", chipSize, {chipX, 33}, 40, chipFace, dark, 36);
+    drawing->currentPointB = Chip(current, "PointB", chipSize, {chipX, -33}, 40, chipFace, dark, 36);
 
     // A point crossed off once it is accepted, like a done item on a dictation sheet.
     auto* crosses = hud->AddComponent<CrossButtons>();
     for (int i = 0; i < 2; ++i) {
         Node* chip = (i == 0 ? drawing->currentPointA : drawing->currentPointB)->GetNode()->Parent();
-        Node* cross = ui::Sprite(chip, i == 0 ? "FirstCross" : "SecondCross", "sprites/mark_cross", {40, 40}, ui::kRight, {-26, 0})->GetNode();
+        Node* cross = ui::Sprite(chip, i == 0 ? "FirstCross" : "SecondCross", "sprites/mark_cross", {36, 36}, ui::kRight, {-24, 0})->GetNode();
         cross->SetActive(false);
         (i == 0 ? crosses->_firstCross : crosses->_secondCross) = cross;
     }

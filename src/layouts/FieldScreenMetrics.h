@@ -8,8 +8,8 @@
 struct FieldScreenMetrics {
     // The field's content box in cells around the scene origin: the 10 x 10 square spans
     // x -5..5 and y -3..7; numbers, arrows and the axis names stick out of it.
-    static constexpr float kContentLeft = -6.45f, kContentRight = 6.95f;
-    static constexpr float kContentBottom = -4.45f, kContentTop = 8.95f;
+    static constexpr float kContentLeft = -6.5f, kContentRight = 7.05f;
+    static constexpr float kContentBottom = -4.45f, kContentTop = 9.05f;
 
     Vector2 screen;          // pixels
     float scaleFactor = 1;   // canvas units -> pixels

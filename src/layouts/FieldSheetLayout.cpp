@@ -57,7 +57,7 @@ Node* CoordinateLabel(Node* parent, const std::string& name, CellUnits cell) {
     auto* chip = n->AddComponent<Image>();
     chip->SetColor(ToColor(kPaperColor, 235));
     chip->cornerRadius = cell(0.3f);
-    chip->sortingOrder = 40;
+    chip->sortingOrder = 25;  // under the point markers, the text over them
     WorldText(n, "Text", "", {cell(2.4f), cell(0.8f)}, cell(0.58f), ToColor(kTextDarkColor), 41);
     return n;
 }
@@ -120,7 +120,7 @@ void BuildFieldSheet(Node* fieldRoot, FieldManager* field, Drawing* drawing, con
     Node* numbers = fieldRoot->AddChild("Numbers");
     const float numberFont = (level == Level::Easy ? 0.72f : 0.6f) * c / 100;
     auto number = [&](int value) {
-        TextLabel* t = WorldText(numbers, std::to_string(value), std::to_string(value), {cell(1.3f) / 100, cell(0.9f) / 100},
+        TextLabel* t = WorldText(numbers, std::to_string(value), std::to_string(value), {cell(1.1f) / 100, cell(0.85f) / 100},
                                  numberFont, axisColor, 0);
         t->GetNode()->SetLocalScale({100, 100, 100});
         return Inactive(t->GetNode());

@@ -24,8 +24,10 @@ Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.
 // A label whose text follows the interface language.
 TextLabel* LocalizedText(Node* parent, const std::string& name, const std::string& key, float fontSize, Vector2 size,
                          Vector2 anchor, Vector2 pos, Color color) {
-    TextLabel* label = ui::Text(parent, name, LocalizationManager::GetLocalizedString(kFieldTable, key), fontSize,
-                                size, anchor, pos, color);
+    // Before the tables are loaded the label stays empty; it fills itself once they are.
+    const std::string text =
+        LocalizationManager::InitializationDone() ? LocalizationManager::GetLocalizedString(kFieldTable, key) : "";
+    TextLabel* label = ui::Text(parent, name, text, fontSize, size, anchor, pos, color);
     auto* loc = label->GetNode()->AddComponent<LocalizedLabel>();
     loc->table = kFieldTable;
     loc->key = key;
@@ -119,9 +121,9 @@ ColorPanel BuildColorPanel(Node* canvasRoot) {
 HandPointerAnimate* BuildHandHint(Node* worldParent, TextLabel* showWriteLine, TextLabel* inputCoordinateText) {
     Node* holder = worldParent->AddChild("HandHint");
     Node* hand = holder->AddChild("HandPointer");
-    // A small box that the hint grows to 20 times its size (about one and a half cells); the
+    // A small box that the hint grows to 20 times its size (about two cells of the sheet); the
     // pivot is the fingertip, so the finger touches the points it moves between.
-    hand->SetSize({0.03f, 0.03f});
+    hand->SetSize({0.04f, 0.04f});
     hand->SetPivot({0.41f, 0.95f});
     hand->SetLocalScale({0, 0, 0});
     auto* image = hand->AddComponent<Image>();
@@ -160,10 +162,8 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
         Node* d = ui::Rect(card, "Description_" + std::to_string(i), kCard);
         d->SetActive(false);
         if (i == 0) {
-            // Three colour discs: the message is about picking the right one.
-            ui::Sprite(d, "Icon", "sprites/swatch_orange_outline", {88, 88}, ui::kTop, {-110, -128});
-            ui::Sprite(d, "Icon", "sprites/swatch_green", {108, 108}, ui::kTop, {0, -128});
-            ui::Sprite(d, "Icon", "sprites/swatch_blue_outline", {88, 88}, ui::kTop, {110, -128});
+            // The colour the line needs; the popup sets it each time it opens.
+            ui::Sprite(d, PopupView::kNeededColourNode, "sprites/swatch_red", {120, 120}, ui::kTop, {0, -128});
         } else {
             ui::Sprite(d, "Icon", "sprites/aim", {108, 108}, ui::kTop, {0, -128});
         }

@@ -10,6 +10,7 @@
 #include "layouts/FieldLevelStarter.h"
 #include "layouts/FieldScreenMetrics.h"
 #include "layouts/FieldWidgetsLayout.h"
+#include "layouts/GridScriptHook.h"
 #include "layouts/UiBuilder.h"
 #include "model/Progress.h"
 #include "model/StateManager.h"
@@ -76,16 +77,19 @@ GameField BuildGameField(World& world, Node* root) {
     drawing->_handPointerAnimate =
         field_widgets::BuildHandHint(fieldRoot, drawing->_showWriteLine.Get(), drawing->_inputCoordinateText.Get());
     drawing->_popupAction = field_widgets::BuildInfoPopup(canvasNode);
+    fieldRoot->AddComponent<GridScriptHook>()->fieldManager = field;
     return out;
 }
 
-void BuildGameFieldScene(World& world, Node* root) {
+FieldLevelStarter* BuildGameFieldScene(World& world, Node* root, bool startOnAwake) {
     GameField field = BuildGameField(world, root);
     // Last in the tree: it wakes after the drawing engine, as the game scene controller would.
     auto* starter = root->AddChild("LevelStarter")->AddComponent<FieldLevelStarter>();
     starter->fieldManager = field.fieldManager;
     starter->drawing = field.drawing;
     starter->compositionsLoader = field.compositionsLoader;
+    starter->startOnAwake = startOnAwake;
+    return starter;
 }
 
 }  // namespace game_field

@@ -7,6 +7,7 @@
 class Canvas;
 class CompositionsLoader;
 class Drawing;
+class FieldLevelStarter;
 class FieldManager;
 class Node;
 class World;
@@ -33,7 +34,8 @@ struct GameField {
 // caller (the game scene controller, or the starter below).
 GameField BuildGameField(World& world, Node* root);
 
-// Scene 2 until the game scene's own layout replaces it: the field plus the level starter.
-void BuildGameFieldScene(World& world, Node* root);
+// Scene 2 until the game scene's own layout replaces it: the field plus the level starter
+// (returned, for tests that start their own compositions).
+FieldLevelStarter* BuildGameFieldScene(World& world, Node* root, bool startOnAwake = true);
 
 }  // namespace game_field

@@ -4,6 +4,8 @@
 #include "layouts/GameFieldLayout.h"
 #include "layouts/LevelSelectionLayout.h"
 #include "layouts/MainMenuLayout.h"
+#include "layouts/ServicesLayout.h"
+#include "model/StateManager.h"
 #include "platform/World.h"
 
 namespace {
@@ -14,7 +16,10 @@ std::optional<LaunchLevel>& Requested() {
 }  // namespace
 
 void RegisterScenes(World& world) {
-    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) { BuildMainMenu(w, root); });
+    world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) {
+        BuildMainMenu(w, root);
+        BuildStartupServices(root);
+    });
     world.RegisterScene(SceneIndex::LevelSelection, [](World& w, Node* root) { BuildLevelSelection(w, root); });
     world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_field::BuildGameFieldScene(w, root); });
     world.RegisterScene(SceneIndex::Collection, [](World& w, Node* root) { BuildCollection(w, root); });
@@ -22,6 +27,11 @@ void RegisterScenes(World& world) {
 
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
     Requested() = LaunchLevel{difficulty, number};
+    // As the level selection does: the difficulty, the level to draw and its collection entry.
+    StateManager* state = StateManager::GetInstance();
+    state->level = difficulty == "Hard" ? Level::Hard : difficulty == "Medium" ? Level::Medium : Level::Easy;
+    state->levelDrawing[state->level] = number;
+    state->currentCollectionIndexes[static_cast<size_t>(state->level)] = number;
     // Deferred to the end of the first frame, so the first scene's start-up runs as usual.
     world.LoadScene(SceneIndex::GameField);
 }

@@ -3,6 +3,7 @@
 // first use, and shared by everyone who asks for it for the rest of the run.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -11,7 +12,10 @@ public:
     template <class Interface, class Impl = Interface>
     void BindSingle(std::function<std::shared_ptr<Impl>(Container&)> make = nullptr) {
         factories_[typeid(Interface)] = [make](Container& c) -> std::shared_ptr<void> {
-            std::shared_ptr<Interface> p = make ? std::shared_ptr<Interface>(make(c)) : std::shared_ptr<Interface>(std::make_shared<Impl>());
+            std::shared_ptr<Interface> p;
+            if (make) p = make(c);
+            // An implementation that needs constructor arguments is only made through `make`.
+            else if constexpr (std::is_default_constructible_v<Impl>) p = std::make_shared<Impl>();
             return p;
         };
     }

@@ -10,8 +10,15 @@ void LocalizedLabel::Refresh() {
 }
 
 void LocalizedLabel::Start() {
-    Refresh();
     LocalizationManager::OnLanguageChanged.Subscribe(this, [this] { Refresh(); });
+    // The tables load in the background; until then a look-up would give the key.
+    if (LocalizationManager::InitializationDone()) Refresh();
+    else StartRoutine(RefreshWhenReady());
+}
+
+Routine LocalizedLabel::RefreshWhenReady() {
+    co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
+    Refresh();
 }
 
 void LocalizedLabel::OnDestroy() { LocalizationManager::OnLanguageChanged.UnsubscribeAll(this); }

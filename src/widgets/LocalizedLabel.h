@@ -14,4 +14,7 @@ public:
     void Refresh();
     void Start() override;
     void OnDestroy() override;
+
+private:
+    Routine RefreshWhenReady();
 };

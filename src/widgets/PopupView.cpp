@@ -5,6 +5,7 @@
 #include "audio/IVibrationService.h"
 #include "model/StateManager.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Container.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
@@ -128,10 +129,21 @@ void PopupView::Show() {
         node->SetActive(true);
     }
     if (Node* shade = _shade.Get()) shade->SetBlocksPointer(true);
+    ShowNeededColour();
     if (tween_) tween_->Kill();  // a shrink still running must not hide the popup afterwards
     tween_ = World::Current().Tweens().Scale(card, 1.0f, _animationTime);
     tween_->SetEase(Ease::InOutBounce);
     if (_vibrationService) _vibrationService->ThreeShortsVibrate();
+}
+
+void PopupView::ShowNeededColour() {
+    // A child reads the disc faster than the sentence: show the colour of the line being drawn.
+    static const char* const kWords[] = {"red", "orange", "yellow", "green", "cyan", "blue", "violet"};
+    Node* d = _selectedDescription.Get();
+    Node* icon = d ? d->FindChild(kNeededColourNode) : nullptr;
+    Image* image = icon ? icon->GetComponent<Image>() : nullptr;
+    const int c = static_cast<int>(stateManager->figureColor);
+    if (image && c >= 0 && c < 7) image->SetSprite(std::string("sprites/swatch_") + kWords[c]);
 }
 
 void PopupView::Hide() {

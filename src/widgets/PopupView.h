@@ -23,6 +23,9 @@ public:
     // its own subtree.
     PopupView(const PopupView& other);
 
+    // Name of the image in a message that shows the colour the current line needs.
+    static constexpr const char* kNeededColourNode = "NeededColour";
+
     // Set in the scene.
     float _animationTime = 0.35f;
     std::vector<Handle<Node>> _descriptions;   // message nodes, by message index
@@ -53,6 +56,7 @@ public:
 private:
     Node* Card() const;
     void Remap();
+    void ShowNeededColour();
 
     std::shared_ptr<Tween> tween_;
     // Where the scene references sit inside the original's subtree (child index paths), so a

@@ -81,7 +81,7 @@ TEST_F(ApplicationTest, LevelOptionOpensTheGameFieldAfterTheFirstScene) {
     fs::create_directories(res / "sprites");
     std::ofstream(res / "PointSourceJsons" / "Easy" / "gc_level3.json") << "{}";
     // The colour buttons exist on the game field, not on the first scene.
-    std::string script = Write("level.txt", "frames 2\nclick Button_0\n");
+    std::string script = Write("level.txt", "frames 2\nclick Button_3\nframes 2\n");
     BinaryRun r = BinaryRun::Of({"--headless", "--data-dir", data, "--level", "Easy", "3", "--script", script},
                                 {"GRIDPAPER_RESOURCES=" + res.string()});
     EXPECT_EQ(r.code, 0) << r.err;

@@ -1,0 +1,57 @@
+#include "platform/MainThread.h"
+
+#include <mutex>
+#include <vector>
+
+#include "platform/Time.h"
+
+namespace {
+struct Timed {
+    double due;
+    long postedFrame;
+    std::function<void()> fn;
+};
+std::mutex g_mutex;
+std::vector<std::function<void()>> g_posted;
+std::vector<Timed> g_timed;
+}  // namespace
+
+void MainThread::Post(std::function<void()> fn) {
+    std::lock_guard lock(g_mutex);
+    g_posted.push_back(std::move(fn));
+}
+
+void MainThread::After(float seconds, std::function<void()> fn) {
+    std::lock_guard lock(g_mutex);
+    g_timed.push_back({static_cast<double>(Time::time) + seconds, Time::frameCount, std::move(fn)});
+}
+
+void MainThread::Drain() {
+    std::vector<std::function<void()>> run;
+    {
+        std::lock_guard lock(g_mutex);
+        run.swap(g_posted);
+        // Timed work counts from the frame after it was scheduled, like a routine's wait.
+        for (auto it = g_timed.begin(); it != g_timed.end();) {
+            if (Time::frameCount > it->postedFrame && static_cast<double>(Time::time) + 1e-6 >= it->due) {
+                run.push_back(std::move(it->fn));
+                it = g_timed.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& fn : run)
+        if (fn) fn();
+}
+
+size_t MainThread::Pending() {
+    std::lock_guard lock(g_mutex);
+    return g_posted.size() + g_timed.size();
+}
+
+void MainThread::Reset() {
+    std::lock_guard lock(g_mutex);
+    g_posted.clear();
+    g_timed.clear();
+}

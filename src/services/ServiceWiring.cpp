@@ -1,0 +1,36 @@
+#include "services/ServiceWiring.h"
+
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationTablesName.h"
+#include "platform/AdsSdk.h"
+#include "platform/Container.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/MainThreadPump.h"
+#include "platform/World.h"
+#include "services/MainInstaller.h"
+#include "services/SceneInjector.h"
+
+Container& AppContainer() {
+    static Container container;
+    return container;
+}
+
+void InstallServices(World& world, Container& container) {
+    MainInstaller(container).InstallBindings();
+
+    auto previous = world.onSceneBuilt;
+    world.onSceneBuilt = [&container, previous](int index, Node* root) {
+        InjectScene(container, root);
+        if (previous) previous(index, root);
+    };
+
+    if (!world.PersistentRoot()->FindChild("MainThreadPump"))
+        world.PersistentRoot()->AddChild("MainThreadPump")->AddComponent<MainThreadPump>();
+
+    if (auto local = std::dynamic_pointer_cast<LocalAdNetwork>(AdsSdk::Shared())) {
+        local->contentLanguage = [] { return LocalizationManager::SelectedLocaleCode(); };
+        local->uiText = [](const std::string& key) {
+            return LocalizationManager::GetLocalizedString(LocalizationTablesName::APP_INFORMATION, key);
+        };
+    }
+}

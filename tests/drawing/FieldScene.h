@@ -1,0 +1,150 @@
+#pragma once
+// The real game field, headless: scene 2 built by the field layout on a 1080 x 1920 screen,
+// services handed out through the scene-built hook as the service wiring does, and pointer
+// events sent as the platform sends them (one per frame) at the pixels of grid nodes, so they
+// travel World -> TouchPad -> FieldEventManager -> Drawing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing/Drawing.h"
+#include "drawing/FieldEventManager.h"
+#include "drawing/Palette.h"
+#include "field/FieldManager.h"
+#include "layouts/FieldLevelStarter.h"
+#include "layouts/GameFieldLayout.h"
+#include "localization/LocalizationManager.h"
+#include "model/Progress.h"
+#include "model/StateManager.h"
+#include "platform/AudioOut.h"
+#include "platform/Container.h"
+#include "platform/Device.h"
+#include "platform/Injectable.h"
+#include "platform/LocalizationService.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "widgets/ColorsButtonManager.h"
+#include "widgets/WidgetScene.h"
+
+inline Line L(float ax, float ay, float bx, float by) { return Line{{ax, ay}, {bx, by}, "A", "B"}; }
+inline Figure F(ColorIndex c, std::vector<Line> lines) { return Figure{c, std::move(lines)}; }
+
+struct FieldScene : ::testing::Test {
+    std::unique_ptr<World> world;
+    Container services;
+    std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
+    std::shared_ptr<RecordingAudioOut> audio = std::make_shared<RecordingAudioOut>();
+    StateManager* state = StateManager::GetInstance();
+    FieldLevelStarter* starter = nullptr;
+    Drawing* drawing = nullptr;
+    FieldManager* field = nullptr;
+    int linePassed = 0;
+
+    void SetUp() override {
+        state->ResetForTests();
+        ColorsButtonManager::ResetForTests();
+        AudioOut::Install(audio);
+        Log::SetQuiet(true);
+        Log::ClearRecent();
+        // English texts from the start, as after the start-up screens.
+        LocalizationService::Instance().Initialize();
+        LocalizationService::Instance().WaitForWorkerForTests();
+        LocalizationManager::InitializationDone();
+        services.BindInstance<IVibrationService>(vibration);
+    }
+    void TearDown() override {
+        world.reset();
+        AudioOut::Install(std::make_shared<SilentAudioOut>());
+        state->ResetForTests();
+        ColorsButtonManager::ResetForTests();
+    }
+
+    // Opens the field of `level` and starts `composition` the way the game scene does, before
+    // any component of the scene has started.
+    void Open(Level level, const Composition& composition, Vector2 screen = {1080, 1920}) {
+        OpenScene(level, screen, false);
+        starter->Generate(level);
+        starter->CompositionInit(composition);
+        Frames(2);
+    }
+    // Opens level `number` of `level` from its file, as --level does.
+    void OpenLevel(Level level, int number, Vector2 screen = {1080, 1920}) {
+        state->levelDrawing[level] = number;
+        state->currentCollectionIndexes[static_cast<size_t>(level)] = number;
+        OpenScene(level, screen, true);
+        Frames(2);
+    }
+    void OpenScene(Level level, Vector2 screen, bool startOnAwake) {
+        state->level = level;
+        world = std::make_unique<World>();
+        world->SetScreenSize(screen);
+        Device::SetScreenSize(screen);
+        world->RegisterScene(2, [this, startOnAwake](World& w, Node* root) {
+            starter = game_field::BuildGameFieldScene(w, root, startOnAwake);
+        });
+        world->onSceneBuilt = [this](int, Node* root) {
+            std::vector<Component*> all;
+            Collect(root, all);
+            for (Component* c : all)
+                if (auto* inj = dynamic_cast<IInjectable*>(c)) inj->InjectFrom(services);
+        };
+        world->LoadSceneNow(2);
+        drawing = starter->drawing.Get();
+        field = starter->fieldManager.Get();
+        FieldEventManager::OnLinePassed.Subscribe(drawing, [this] { ++linePassed; }, 99);
+    }
+    static void Collect(Node* n, std::vector<Component*>& out) {
+        for (auto& c : n->Components()) out.push_back(c.get());
+        for (Node* ch : n->Children()) Collect(ch, out);
+    }
+
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) world->RunFrame(1.0f / 60, {}, nullptr);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Send(InputEvent::Type type, Vector2 px) {
+        InputEvent e{};
+        e.type = type;
+        e.position = px;
+        world->RunFrame(1.0f / 60, {e}, nullptr);
+    }
+    // Pixel of a grid point of the open difficulty.
+    Vector2 Px(float gx, float gy) const {
+        return world->MainCamera().WorldToScreenPoint(field->PositionByLevel(state->level, gx, gy)).xy();
+    }
+    void Down(float gx, float gy) { Send(InputEvent::Type::Down, Px(gx, gy)); }
+    void Move(float gx, float gy) { Send(InputEvent::Type::Move, Px(gx, gy)); }
+    void Up(float gx, float gy) { Send(InputEvent::Type::Up, Px(gx, gy)); }
+    void TapGrid(float gx, float gy) {
+        Down(gx, gy);
+        Up(gx, gy);
+    }
+    void Click(const std::string& name) {
+        Node* n = world->FindActive(name);
+        ASSERT_NE(n, nullptr) << name;
+        Vector2 px = world->ScreenPointOf(n);
+        Send(InputEvent::Type::Down, px);
+        Send(InputEvent::Type::Up, px);
+    }
+    void PickColour(ColorIndex c) { Click("Button_" + std::to_string(static_cast<int>(c))); }
+    // Tap A, tap B, drag from A to B through a point in between, release.
+    void DrawLine(const Line& line) {
+        TapGrid(line.pointA.x, line.pointA.y);
+        TapGrid(line.pointB.x, line.pointB.y);
+        Down(line.pointA.x, line.pointA.y);
+        Move((line.pointA.x + line.pointB.x) / 2, (line.pointA.y + line.pointB.y) / 2);
+        Move(line.pointB.x, line.pointB.y);
+        Up(line.pointB.x, line.pointB.y);
+    }
+    // The taps that run the bookkeeping steps after a drag (fix, count, next figure); any node.
+    void Bookkeep(int steps = 3) {
+        for (int i = 0; i < steps; ++i) TapGrid(1, 1);
+    }
+
+    DrawingSystemState StateNow() const { return drawing->CurrentState().value(); }
+    Node* Active(const std::string& name) const { return world->FindActive(name); }
+    Vector3 Pos(float gx, float gy) const { return field->PositionByLevel(state->level, gx, gy); }
+};
