@@ -40,8 +40,9 @@ wait 1
 click Button_0
 )";
 
-// Easy level 1 is a red triangle A(1; 0), B(5; 0), C(3; 5): each line is tapped at both ends
-// and then drawn by a drag from the first to the second.
+// Easy level 1 is a red triangle A(1; 0), B(5; 0), C(3; 5), one line per figure: each line is
+// tapped at both ends and drawn by a drag from the first to the second; the finger stays on the
+// end for three more moves, which fix the line and move on to the next figure.
 constexpr const char* kDrawEasyLevelOne = R"(grid-tap 1 0
 wait 0.3
 grid-tap 5 0
@@ -50,6 +51,10 @@ grid-down 1 0
 grid-move 2 0
 grid-move 3 0
 grid-move 4 0
+grid-move 5 0
+grid-move 5 0
+grid-move 5 0
+grid-move 5 0
 grid-up 5 0
 wait 0.5
 grid-tap 5 0
@@ -60,6 +65,10 @@ grid-down 5 0
 grid-move 4.5 1.25
 grid-move 4 2.5
 grid-move 3.5 3.75
+grid-move 3 5
+grid-move 3 5
+grid-move 3 5
+grid-move 3 5
 grid-up 3 5
 wait 0.5
 grid-tap 3 5
@@ -70,6 +79,10 @@ grid-down 3 5
 grid-move 2.5 3.75
 grid-move 2 2.5
 grid-move 1.5 1.25
+grid-move 1 0
+grid-move 1 0
+grid-move 1 0
+grid-move 1 0
 grid-up 1 0
 wait 3
 )";
