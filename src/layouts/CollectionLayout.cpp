@@ -82,7 +82,7 @@ void BuildCollection(World& world, Node* root) {
     hint->SetActive(false);
     collection->emptyHint = hint;
 
-    Button* remove = WideButton(canvas, "RemoveLastButton", {440, 112}, ui::kBottom, {0, kBottomBar / 2 + 4},
+    Button* remove = WideButton(canvas, "RemoveLastButton", {520, 112}, ui::kBottom, {0, kBottomBar / 2 + 4},
                                 kPaleButton, "sprites/icon_remove_last", [collection] { collection->RemoveLastComposition(); },
                                 40, kTextColor);
     auto* removeText = WideCaption(remove)->GetNode()->AddComponent<LocalizedLabel>();

@@ -21,24 +21,22 @@ using namespace menu_parts;
 
 namespace {
 
-constexpr Vector2 kDifficultySize{620, 170};
 constexpr Color kEasyColor{0x3D, 0xA3, 0x5D, 255};
 constexpr Color kMediumColor = ToColor(kAccentColor);
 constexpr Color kHardColor{0x8E, 0x5B, 0xD6, 255};
 
 // A difficulty button: its pictogram, the difficulty's name and the range of its numbers.
-TextLabel* DifficultyButton(Node* canvas, const std::string& name, float anchorY, Color fill, const std::string& icon,
-                            const std::string& rangeKey, std::function<void()> onClick) {
+TextLabel* DifficultyButton(Node* canvas, const std::string& name, Vector2 size, float anchorY, Color fill,
+                            const std::string& icon, const std::string& rangeKey, std::function<void()> onClick) {
     const Vector2 anchor{0.5f, anchorY};
-    Button* b = WideButton(canvas, name, kDifficultySize, anchor, {0, 0}, fill, icon, std::move(onClick), 56,
-                           Color::White());
+    Button* b = WideButton(canvas, name, size, anchor, {0, 0}, fill, icon, std::move(onClick), 56, Color::White());
     TextLabel* caption = WideCaption(b);
     Node* c = caption->GetNode();
     const Vector3 p = c->LocalPosition();
     c->SetSize({c->Width(), 80});
-    c->SetLocalPosition({p.x, 24, 0});
+    c->SetLocalPosition({p.x, size.y * 0.14f, 0});
     TableText(b->GetNode(), "Range", LocalizationTablesName::MAIN_MENU, rangeKey, 34, {c->Width(), 48}, ui::kLeft,
-              {p.x, -40}, Color::White());
+              {p.x, -size.y * 0.24f}, Color::White());
     return caption;
 }
 
@@ -91,19 +89,24 @@ void BuildMainMenu(World& world, Node* root) {
     Node* canvas = MakeScreenCanvas(root, "MainCanvas", 0);
     BuildPaper(canvas);
 
-    const float iconSize = std::clamp(180 + (height - 1024) * 0.12f, 180.0f, 240.0f);
-    ui::Sprite(canvas, "Logo", "sprites/icon", {iconSize, iconSize}, {0.5f, 0.83f});
-    screen->textCaption = ui::Text(canvas, "Title", "", 88, {640, 110}, {0.5f, 0.697f}, {}, kTextColor);
+    // Positions as shares of the screen height: one set for a phone (9:16 and taller), one for
+    // a tablet's short canvas (3:4), blended in between.
+    const float t = std::clamp((height - 1024) / (1366 - 1024), 0.0f, 1.0f);
+    auto mix = [t](float tablet, float phone) { return tablet + (phone - tablet) * t; };
+    const float iconSize = mix(170, 220);
+    ui::Sprite(canvas, "Logo", "sprites/icon", {iconSize, iconSize}, {0.5f, mix(0.80f, 0.83f)});
+    screen->textCaption = ui::Text(canvas, "Title", "", 88, {640, 110}, {0.5f, mix(0.662f, 0.697f)}, {}, kTextColor);
     screen->textCaption->bold = true;
-    TableText(canvas, "Subtitle", LocalizationTablesName::MAIN_MENU, "subtitle", 40, {640, 56}, {0.5f, 0.64f}, {},
-              ToColor(kAxisColor));
+    TableText(canvas, "Subtitle", LocalizationTablesName::MAIN_MENU, "subtitle", 40, {640, 56},
+              {0.5f, mix(0.595f, 0.64f)}, {}, ToColor(kAxisColor));
 
-    screen->textEasy = DifficultyButton(canvas, "EasyButton", 0.47f, kEasyColor, "sprites/difficulty_easy", "rangeEasy",
-                                        [screen] { screen->EasySceneLoad(); });
-    screen->textMedium = DifficultyButton(canvas, "MediumButton", 0.31f, kMediumColor, "sprites/difficulty_medium",
-                                          "rangeMedium", [screen] { screen->MediumSceneLoad(); });
-    screen->textHard = DifficultyButton(canvas, "HardButton", 0.15f, kHardColor, "sprites/difficulty_hard", "rangeHard",
-                                        [screen] { screen->HardSceneLoad(); });
+    const Vector2 buttonSize{620, mix(150, 170)};
+    screen->textEasy = DifficultyButton(canvas, "EasyButton", buttonSize, mix(0.455f, 0.47f), kEasyColor,
+                                        "sprites/difficulty_easy", "rangeEasy", [screen] { screen->EasySceneLoad(); });
+    screen->textMedium = DifficultyButton(canvas, "MediumButton", buttonSize, mix(0.282f, 0.31f), kMediumColor,
+                                          "sprites/difficulty_medium", "rangeMedium", [screen] { screen->MediumSceneLoad(); });
+    screen->textHard = DifficultyButton(canvas, "HardButton", buttonSize, mix(0.11f, 0.15f), kHardColor,
+                                        "sprites/difficulty_hard", "rangeHard", [screen] { screen->HardSceneLoad(); });
 
     // Made before the panel so the dimming covers it; bound once the dialog exists.
     Button* exitButton = IconButton(canvas, "ExitButton", "sprites/icon_exit", ui::kTopLeft,

@@ -10,7 +10,7 @@ using namespace menu_parts;
 
 namespace {
 
-constexpr float kRowY[3] = {150, -20, -190};
+constexpr float kRowY[3] = {110, -70, -250};
 
 // One switch row: a round button with the switch's icon and the cross shown while it is off,
 // and the switch's name beside it.
@@ -91,7 +91,7 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     // The switches.
     Node* switches = ui::Rect(panel, "ButtonsSettings", kSettingsPanelSize);
     menu->buttonsSettings = switches;
-    menu->textSettingsTitle = ui::Text(switches, "Title", "", 60, {400, 100}, ui::kTop, {0, -70}, kTextColor);
+    menu->textSettingsTitle = ui::Text(switches, "Title", "", 56, {540, 90}, ui::kTop, {0, -150}, kTextColor);
     menu->textSettingsTitle->bold = true;
     menu->crossSound = SwitchRow(switches, "SoundSwitch", "sprites/icon_sound", "sound", kRowY[0], [menu] { menu->SwitchSound(); });
     menu->crossVibration = SwitchRow(switches, "VibrationSwitch", "sprites/icon_vibration", "vibration", kRowY[1],
@@ -101,7 +101,7 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     // The languages; MenuSettings wires the three buttons itself when it starts.
     Node* langs = ui::Rect(panel, "ButtonsLanguage", kSettingsPanelSize);
     menu->buttonsLanguage = langs;
-    menu->textLanguagesTitle = ui::Text(langs, "Title", "", 60, {400, 100}, ui::kTop, {0, -70}, kTextColor);
+    menu->textLanguagesTitle = ui::Text(langs, "Title", "", 56, {540, 90}, ui::kTop, {0, -150}, kTextColor);
     menu->textLanguagesTitle->bold = true;
     menu->englishLanguageButton = LanguageRow(langs, "EnglishButton", "sprites/flag_en", kRowY[0], &menu->textEnglish, &menu->languageMarks[0]);
     menu->russianLanguageButton = LanguageRow(langs, "RussianButton", "sprites/flag_ru", kRowY[1], &menu->textRussian, &menu->languageMarks[1]);

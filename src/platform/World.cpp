@@ -289,7 +289,9 @@ bool TakesPointer(const Node* n, bool wantScroll) {
 Node* World::HitTestIn(Node* n, Vector2 px, bool wantScroll) const {
     if (!n->ActiveInHierarchy() || n->DestroyPending()) return nullptr;
     if (auto* canvas = n->GetComponent<Canvas>(); canvas && !canvas->inputEnabled) return nullptr;
-    bool inside = n->HasRect() && ScreenRectOf(n).Contains(px);
+    // A rectangle scaled to nothing (a hidden cover) holds no point, not even its own centre.
+    const RectF r = n->HasRect() ? ScreenRectOf(n) : RectF{};
+    bool inside = r.w > 0 && r.h > 0 && r.Contains(px);
     if (n->ClipsChildren() && !inside) return nullptr;
     auto kids = n->Children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

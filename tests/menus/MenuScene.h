@@ -15,7 +15,12 @@
 #include "localization/LanguagesLoader.h"
 #include "model/StateManager.h"
 #include "model/TempFolder.h"
+#include "platform/AdsSdk.h"
+#include "platform/AnalyticsSdk.h"
 #include "platform/AudioOut.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalAnalytics.h"
+#include "platform/MainThread.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
@@ -74,6 +79,11 @@ struct MenuScene : ::testing::Test {
         RegisterScenes(world);
     }
     void TearDown() override {
+        // The first scene starts the ad network and the analytics check on worker threads;
+        // they answer before the process may end.
+        if (auto a = std::dynamic_pointer_cast<LocalAnalytics>(AnalyticsSdk::Shared())) a->WaitForChecks();
+        if (auto n = std::dynamic_pointer_cast<LocalAdNetwork>(AdsSdk::Shared())) n->WaitForWorkers();
+        MainThread::Reset();
         AudioOut::Install(std::make_shared<SilentAudioOut>());
         LocalizationService::Instance().ResetForTests();
         LanguagesLoader::GetInstance()->ResetForTests();
