@@ -123,7 +123,8 @@ void World::ForEachComponent(Node* root, const std::function<void(Component*)>& 
 void World::BeginFrame(float dt) {
     g_current = this;
     Time::deltaTime = dt;
-    Time::time += dt;
+    Time::timeAsDouble += dt;
+    Time::time = static_cast<float>(Time::timeAsDouble);
     ++Time::frameCount;
     Input::BeginFrame();
 }
