@@ -123,9 +123,7 @@ TEST_F(EndToEndTest, AFirstLaunchGoesFromTheOnboardingThroughTheMenusOntoEasyLev
     EXPECT_TRUE(nlohmann::json::parse(prefs).contains("was_onboarding_showing_0"));
 }
 
-// Needs the game scene to record a finished picture (collection entry and passed flag) and the
-// field to answer the grid-* commands; enable it once both are in the game.
-TEST_F(EndToEndTest, DISABLED_DrawingEasyLevelOneEntersItIntoTheCollectionAndMarksItPassed) {
+TEST_F(EndToEndTest, DrawingEasyLevelOneEntersItIntoTheCollectionAndMarksItPassed) {
     BinaryRun r = Play(std::string(kToEasyLevelOne) + kDrawEasyLevelOne);
     ASSERT_EQ(r.code, 0) << r.err;
     nlohmann::json save = Saved();
