@@ -12,7 +12,6 @@
 #include "menus/MenuSettings.h"
 #include "menus/ScrollArea.h"
 #include "menus/ScrollDragRelay.h"
-#include "menus/StretchToParentBottom.h"
 #include "model/ApplicationPause.h"
 #include "platform/World.h"
 
@@ -69,20 +68,15 @@ void BuildLevelSelection(World& world, Node* root) {
               ToColor(kAxisColor));
 
     // The list: a clipping window below the controls that reaches the bottom of the screen.
-    Node* list = ui::Rect(canvas, "BlocksList", {768, height - kControlsHeight}, ui::kTop, {0, -kControlsHeight});
-    list->SetPivot({0.5f, 1});
-    list->SetClipsChildren(true);
-    list->AddComponent<StretchToParentBottom>();
-    auto* scroll = list->AddComponent<ScrollArea>();
-    Node* content = ui::Rect(list, "Content", {768, 0}, ui::kTop, {0, 0});
-    content->SetPivot({0.5f, 1});
-    auto* grid = content->AddComponent<GridLayout>();
-    grid->columns = 5;
-    grid->cellSize = {kBlockSize, kBlockSize};
-    grid->spacing = {22, 28};
-    grid->paddingTop = 20;
-    grid->paddingBottom = 70;
-    scroll->content = content;
+    ScrollingGrid blocks = BuildScrollingGrid(canvas, "BlocksList", height, kControlsHeight);
+    Node* list = blocks.view;
+    ScrollArea* scroll = blocks.scroll;
+    Node* content = blocks.content;
+    blocks.grid->columns = 5;
+    blocks.grid->cellSize = {kBlockSize, kBlockSize};
+    blocks.grid->spacing = {22, 28};
+    blocks.grid->paddingTop = 20;
+    blocks.grid->paddingBottom = 70;
     // Another difficulty starts at its first level.
     prev->onClick = [levels, scroll] {
         levels->LevelDecrement();
@@ -101,12 +95,5 @@ void BuildLevelSelection(World& world, Node* root) {
     placer->controlsWrapper = controls;
 
     SettingsPanel panel = BuildSettingsPanel(canvas, levels);
-    MenuSettings* settings = panel.menu;
-    backKey->handlers = {
-        [settings] { return settings->HandleBack(); },
-        [backWard] {
-            backWard->ClickBackWard();
-            return true;
-        },
-    };
+    BindBackKeyToPanelThenBack(backKey, panel.menu, backWard);
 }

@@ -2,6 +2,12 @@
 
 #include "audio/SoundPlayer.h"
 #include "localization/LocalizationManager.h"
+#include "menus/BackKey.h"
+#include "menus/BackWard.h"
+#include "menus/GridLayout.h"
+#include "menus/MenuSettings.h"
+#include "menus/ScrollArea.h"
+#include "menus/StretchToParentBottom.h"
 #include "platform/Canvas.h"
 #include "platform/World.h"
 #include "widgets/LocalizedLabel.h"
@@ -83,6 +89,31 @@ SoundPlayer* AddSoundPlayer(Node* root) {
     auto* player = node->AddComponent<SoundPlayer>();
     player->clipPaths = SoundPlayer::DefaultClipPaths();
     return player;
+}
+
+ScrollingGrid BuildScrollingGrid(Node* canvas, const std::string& name, float canvasHeight, float top,
+                                 float bottomInset) {
+    ScrollingGrid g;
+    g.view = ui::Rect(canvas, name, {768, canvasHeight - top - bottomInset}, ui::kTop, {0, -top});
+    g.view->SetPivot({0.5f, 1});
+    g.view->SetClipsChildren(true);
+    g.view->AddComponent<StretchToParentBottom>()->bottomInset = bottomInset;
+    g.scroll = g.view->AddComponent<ScrollArea>();
+    g.content = ui::Rect(g.view, "Content", {768, 0}, ui::kTop, {0, 0});
+    g.content->SetPivot({0.5f, 1});
+    g.grid = g.content->AddComponent<GridLayout>();
+    g.scroll->content = g.content;
+    return g;
+}
+
+void BindBackKeyToPanelThenBack(BackKey* backKey, MenuSettings* settings, BackWard* backWard) {
+    backKey->handlers = {
+        [settings] { return settings->HandleBack(); },
+        [backWard] {
+            backWard->ClickBackWard();
+            return true;
+        },
+    };
 }
 
 }  // namespace menu_parts

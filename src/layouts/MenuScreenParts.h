@@ -8,6 +8,11 @@
 #include "drawing/Palette.h"
 #include "layouts/UiBuilder.h"
 
+class BackKey;
+class BackWard;
+class GridLayout;
+class MenuSettings;
+class ScrollArea;
 class SoundPlayer;
 class World;
 
@@ -43,5 +48,20 @@ TextLabel* TableText(Node* parent, const std::string& name, const std::string& t
                      float fontSize, Vector2 size, Vector2 anchor, Vector2 pos, Color color = kTextColor);
 // The scene's sound player (the first one made in the run stays in charge).
 SoundPlayer* AddSoundPlayer(Node* root);
+
+// A clipping window across the canvas from `top` below its top edge down to `bottomInset`
+// above its bottom edge (on every screen shape), scrolling a grid of equal cells. The caller
+// sets the grid's cells and fills `content`. Used by the level selection and the collection.
+struct ScrollingGrid {
+    Node* view = nullptr;
+    ScrollArea* scroll = nullptr;
+    Node* content = nullptr;
+    GridLayout* grid = nullptr;
+};
+ScrollingGrid BuildScrollingGrid(Node* canvas, const std::string& name, float canvasHeight, float top,
+                                 float bottomInset = 0);
+// The back key of a screen reached from the main menu: it closes the settings panel when that
+// is open, otherwise it goes back a screen as the back button does.
+void BindBackKeyToPanelThenBack(BackKey* backKey, MenuSettings* settings, BackWard* backWard);
 
 }  // namespace menu_parts
