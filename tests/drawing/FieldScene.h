@@ -22,10 +22,10 @@
 #include "platform/AudioOut.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
-#include "platform/Injectable.h"
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "services/SceneInjector.h"
 #include "widgets/ColorsButtonManager.h"
 #include "widgets/WidgetScene.h"
 
@@ -85,20 +85,11 @@ struct FieldScene : ::testing::Test {
         world->RegisterScene(2, [this, startOnAwake](World& w, Node* root) {
             starter = game_field::BuildGameFieldScene(w, root, startOnAwake);
         });
-        world->onSceneBuilt = [this](int, Node* root) {
-            std::vector<Component*> all;
-            Collect(root, all);
-            for (Component* c : all)
-                if (auto* inj = dynamic_cast<IInjectable*>(c)) inj->InjectFrom(services);
-        };
+        world->onSceneBuilt = [this](int, Node* root) { InjectScene(services, root); };
         world->LoadSceneNow(2);
         drawing = starter->drawing.Get();
         field = starter->fieldManager.Get();
         FieldEventManager::OnLinePassed.Subscribe(drawing, [this] { ++linePassed; }, 99);
-    }
-    static void Collect(Node* n, std::vector<Component*>& out) {
-        for (auto& c : n->Components()) out.push_back(c.get());
-        for (Node* ch : n->Children()) Collect(ch, out);
     }
 
     void Frames(int n = 1) {

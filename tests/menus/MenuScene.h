@@ -24,13 +24,13 @@
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
-#include "platform/Injectable.h"
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Preferences.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "services/SceneInjector.h"
 
 namespace menus_test {
 
@@ -75,7 +75,7 @@ struct MenuScene : ::testing::Test {
         AudioOut::Install(audio);
         container.BindInstance<IVibrationService>(std::make_shared<VibrationService>(haptics.get()));
         world.SetScreenSize({1080, 1920});
-        world.onSceneBuilt = [this](int, Node* root) { Inject(root); };
+        world.onSceneBuilt = [this](int, Node* root) { InjectScene(container, root); };
         RegisterScenes(world);
     }
     void TearDown() override {
@@ -92,13 +92,6 @@ struct MenuScene : ::testing::Test {
         Device::SetSystemLanguage("");
         Preferences::Reload();
         Log::SetQuiet(false);
-    }
-
-    // Every component of every node, inactive ones included, as the service wiring does.
-    void Inject(Node* node) {
-        for (auto& c : node->Components())
-            if (auto* i = dynamic_cast<IInjectable*>(c.get())) i->InjectFrom(container);
-        for (Node* child : node->Children()) Inject(child);
     }
 
     // Scene 0 as the application opens it, its first frame run.

@@ -26,7 +26,6 @@
 #include "platform/AudioOut.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
-#include "platform/Injectable.h"
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -34,6 +33,7 @@
 #include "scene/GameAction.h"
 #include "services/AdsService.h"
 #include "services/IAdsProvider.h"
+#include "services/SceneInjector.h"
 #include "widgets/ColorsButtonManager.h"
 #include "SceneTestKit.h"
 
@@ -150,19 +150,10 @@ struct GameSceneTest : ::testing::Test {
         Device::SetScreenSize(screen);
         world->RegisterScene(2, [](World& w, Node* root) { game_scene::BuildGameScene(w, root); });
         world->RegisterScene(1, [](World&, Node* root) { root->AddChild("LevelSelectionStandIn"); });
-        world->onSceneBuilt = [this](int, Node* root) {
-            std::vector<Component*> all;
-            Collect(root, all);
-            for (Component* c : all)
-                if (auto* inj = dynamic_cast<IInjectable*>(c)) inj->InjectFrom(services);
-        };
+        world->onSceneBuilt = [this](int, Node* root) { InjectScene(services, root); };
         world->LoadSceneNow(2);
         picked = -1;
         Frames(2);
-    }
-    static void Collect(Node* n, std::vector<Component*>& out) {
-        for (auto& c : n->Components()) out.push_back(c.get());
-        for (Node* ch : n->Children()) Collect(ch, out);
     }
 
     // --- time and input ---
