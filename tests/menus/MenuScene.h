@@ -28,28 +28,12 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Preferences.h"
+#include "platform/RecordingAudioOut.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "services/SceneInjector.h"
 
 namespace menus_test {
-
-// Remembers which clip files were played, in order.
-struct SoundLog : AudioOut {
-    std::vector<std::string> loaded;
-    std::vector<std::string> played;
-    int LoadClip(const std::string& path) override {
-        loaded.push_back(path);
-        return static_cast<int>(loaded.size()) - 1;
-    }
-    void Play(int clip, float) override { played.push_back(loaded.at(static_cast<size_t>(clip))); }
-    bool Available() const override { return true; }
-    int Count(const std::string& file) const {
-        int n = 0;
-        for (const auto& p : played) n += p.find(file) != std::string::npos;
-        return n;
-    }
-};
 
 inline constexpr const char* kClick = "button_click";
 inline constexpr const char* kSwitching = "switching";
@@ -58,7 +42,7 @@ inline constexpr const char* kMenuShow = "menu_show";
 struct MenuScene : ::testing::Test {
     World world;
     TempFolder data;
-    std::shared_ptr<SoundLog> audio = std::make_shared<SoundLog>();
+    std::shared_ptr<RecordingAudioOut> audio = std::make_shared<RecordingAudioOut>();
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
     Container container;
     StateManager* state = StateManager::GetInstance();

@@ -27,6 +27,7 @@
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/LocalizationService.h"
+#include "platform/RecordingAudioOut.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -57,22 +58,6 @@ struct FakeAdsProvider : Tavvik::Services::IAdsProvider {
     void PrepareRewarded() override {}
 };
 
-struct RecordingAudio : AudioOut {
-    std::vector<std::string> loaded;
-    std::vector<std::string> played;
-    int LoadClip(const std::string& path) override {
-        loaded.push_back(path);
-        return static_cast<int>(loaded.size()) - 1;
-    }
-    void Play(int clip, float) override { played.push_back(loaded.at(static_cast<size_t>(clip))); }
-    bool Available() const override { return true; }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (auto& p : played) n += p.find(part) != std::string::npos;
-        return n;
-    }
-};
-
 inline Composition LoadComposition(const std::string& resource) {
     auto text = Resources::LoadText(resource);
     Composition c;
@@ -98,7 +83,7 @@ struct GameSceneTest : ::testing::Test {
     std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
     std::shared_ptr<FakeAdsProvider> ads = std::make_shared<FakeAdsProvider>();
     std::shared_ptr<Tavvik::Services::AdsService> adsService;
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<RecordingAudioOut> audio = std::make_shared<RecordingAudioOut>();
     StateManager* state = StateManager::GetInstance();
     Vector2 screen{1080, 1920};
     int picked = -1;  // the colour button last tapped in this scene

@@ -1,13 +1,12 @@
 #pragma once
-// Shared pieces of the game-scene tests: pictures of a given size, a vibration service that
-// records, and a world with a fresh state and a save file in a temporary folder.
+// Shared pieces of the game-scene tests: pictures of a given size and a world with a fresh state and a save file in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "audio/IVibrationService.h"
+#include "audio/RecordingVibration.h"
 #include "model/Progress.h"
 #include "model/StateManager.h"
 #include "model/TempFolder.h"
@@ -26,21 +25,6 @@ inline Composition Picture(int lines, ColorIndex color = ColorIndex::Blue) {
     }
     return c;
 }
-
-struct RecordingVibration : IVibrationService {
-    std::vector<std::string> calls;
-    void TapVibrateCustom() override { calls.push_back("TapVibrateCustom"); }
-    void StandardVibrate() override { calls.push_back("StandardVibrate"); }
-    void Vibrate(int ms) override { calls.push_back("Vibrate " + std::to_string(ms)); }
-    void ShortVibrate() override { calls.push_back("ShortVibrate"); }
-    void ThreeShortsVibrate() override { calls.push_back("ThreeShortsVibrate"); }
-    void Init() override { calls.push_back("Init"); }
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (auto& c : calls) n += c == name;
-        return n;
-    }
-};
 
 // A world with a fresh StateManager whose saves go to a temporary folder, and the Progress
 // counter every game scene relies on.

@@ -6,40 +6,17 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "audio/IVibrationService.h"
+#include "audio/RecordingVibration.h"
 #include "model/StateManager.h"
 #include "platform/AudioOut.h"
 #include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/RecordingAudioOut.h"
 #include "platform/World.h"
 #include "widgets/ColorsButtonManager.h"
-
-struct RecordingVibration : IVibrationService {
-    std::vector<std::string> calls;
-    void TapVibrateCustom() override { calls.push_back("TapCustom"); }
-    void StandardVibrate() override { calls.push_back("Standard"); }
-    void Vibrate(int ms) override { calls.push_back("Vibrate " + std::to_string(ms)); }
-    void ShortVibrate() override { calls.push_back("Short"); }
-    void ThreeShortsVibrate() override { calls.push_back("ThreeShorts"); }
-    void Init() override { calls.push_back("Init"); }
-};
-
-struct RecordingAudioOut : AudioOut {
-    std::vector<std::string> loaded;
-    std::vector<std::pair<int, float>> played;  // clip id, volume
-    int LoadClip(const std::string& path) override {
-        loaded.push_back(path);
-        return static_cast<int>(loaded.size()) - 1;
-    }
-    void Play(int clip, float volume) override { played.emplace_back(clip, volume); }
-    bool Available() const override { return true; }
-    // Path of the clip of the i-th play.
-    std::string PlayedPath(size_t i) const { return loaded.at(static_cast<size_t>(played.at(i).first)); }
-};
 
 struct WidgetScene : ::testing::Test {
     World world;
