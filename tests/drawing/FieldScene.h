@@ -24,6 +24,7 @@
 #include "platform/Device.h"
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
+#include "platform/SceneDriver.h"
 #include "platform/World.h"
 #include "services/SceneInjector.h"
 #include "widgets/ColorsButtonManager.h"
@@ -92,16 +93,9 @@ struct FieldScene : ::testing::Test {
         FieldEventManager::OnLinePassed.Subscribe(drawing, [this] { ++linePassed; }, 99);
     }
 
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world->RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Send(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        world->RunFrame(1.0f / 60, {e}, nullptr);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(*world, n); }
+    void Seconds(float s) { scene_drive::Seconds(*world, s); }
+    void Send(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(*world, type, px); }
     // Pixel of a grid point of the open difficulty.
     Vector2 Px(float gx, float gy) const {
         return world->MainCamera().WorldToScreenPoint(field->PositionByLevel(state->level, gx, gy)).xy();
@@ -113,13 +107,7 @@ struct FieldScene : ::testing::Test {
         Down(gx, gy);
         Up(gx, gy);
     }
-    void Click(const std::string& name) {
-        Node* n = world->FindActive(name);
-        ASSERT_NE(n, nullptr) << name;
-        Vector2 px = world->ScreenPointOf(n);
-        Send(InputEvent::Type::Down, px);
-        Send(InputEvent::Type::Up, px);
-    }
+    void Click(const std::string& name) { ASSERT_TRUE(scene_drive::TapNode(*world, name)) << name; }
     void PickColour(ColorIndex c) { Click("Button_" + std::to_string(static_cast<int>(c))); }
     // Tap A, tap B, drag from A to B through a point in between, release.
     void DrawLine(const Line& line) {

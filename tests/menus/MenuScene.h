@@ -29,6 +29,7 @@
 #include "platform/Node.h"
 #include "platform/Preferences.h"
 #include "platform/RecordingAudioOut.h"
+#include "platform/SceneDriver.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "services/SceneInjector.h"
@@ -105,17 +106,10 @@ struct MenuScene : ::testing::Test {
         Seconds(0.25f);
     }
 
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Send(InputEvent e) { world.RunFrame(1.0f / 60, {e}, nullptr); }
-    void Pointer(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        Send(e);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(world, n); }
+    void Seconds(float s) { scene_drive::Seconds(world, s); }
+    void Send(InputEvent e) { scene_drive::Frame(world, {e}); }
+    void Pointer(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(world, type, px); }
     void Key(int key) {
         InputEvent e{};
         e.type = InputEvent::Type::Key;
@@ -130,13 +124,7 @@ struct MenuScene : ::testing::Test {
         Send(e);
     }
     // A tap at the centre of the active node with this name, as a child's finger would.
-    void Tap(const std::string& name) {
-        Node* n = world.FindActive(name);
-        ASSERT_NE(n, nullptr) << name;
-        Vector2 px = world.ScreenPointOf(n);
-        Pointer(InputEvent::Type::Down, px);
-        Pointer(InputEvent::Type::Up, px);
-    }
+    void Tap(const std::string& name) { ASSERT_TRUE(scene_drive::TapNode(world, name)) << name; }
     // Press at `from`, move in `steps` frames to `to`, release there.
     void Drag(Vector2 from, Vector2 to, int steps) {
         Pointer(InputEvent::Type::Down, from);

@@ -28,6 +28,7 @@
 #include "platform/Device.h"
 #include "platform/LocalizationService.h"
 #include "platform/RecordingAudioOut.h"
+#include "platform/SceneDriver.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -142,25 +143,13 @@ struct GameSceneTest : ::testing::Test {
     }
 
     // --- time and input ---
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world->RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Send(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        world->RunFrame(1.0f / 60, {e}, nullptr);
-    }
-    void TapAt(Vector2 px) {
-        Send(InputEvent::Type::Down, px);
-        Send(InputEvent::Type::Up, px);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(*world, n); }
+    void Seconds(float s) { scene_drive::Seconds(*world, s); }
+    void Send(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(*world, type, px); }
+    void TapAt(Vector2 px) { scene_drive::TapAt(*world, px); }
     // A tap on the centre of the active control with this name.
     void Click(const std::string& name) {
-        Node* n = world->FindActive(name);
-        ASSERT_NE(n, nullptr) << name << " is not on screen";
-        TapAt(world->ScreenPointOf(n));
+        ASSERT_TRUE(scene_drive::TapNode(*world, name)) << name << " is not on screen";
     }
     Node* Active(const std::string& name) const { return world->FindActive(name); }
 

@@ -12,6 +12,7 @@
 #include "model/TempFolder.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/SceneDriver.h"
 #include "platform/World.h"
 
 namespace scene_test {
@@ -48,10 +49,8 @@ struct SceneFixture : ::testing::Test {
         Device::SetReachabilityOverride(-1);
         Log::SetQuiet(false);
     }
-    void Frame(std::vector<InputEvent> events = {}) { world.RunFrame(1.0f / 60, events, nullptr); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
+    void Frame(std::vector<InputEvent> events = {}) { scene_drive::Frame(world, events); }
+    void Frames(int n) { scene_drive::Frames(world, n); }
     // The save file as written, parsed.
     nlohmann::json Saved() const { return nlohmann::json::parse(TempFolder::ReadAll(state->jsonSavePath)); }
 };

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/RecordingAudioOut.h"
+#include "platform/SceneDriver.h"
 #include "platform/World.h"
 #include "widgets/ColorsButtonManager.h"
 
@@ -41,22 +42,9 @@ struct WidgetScene : ::testing::Test {
         ColorsButtonManager::ResetForTests();
     }
 
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Pointer(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        world.RunFrame(1.0f / 60, {e}, nullptr);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(world, n); }
+    void Seconds(float s) { scene_drive::Seconds(world, s); }
+    void Pointer(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(world, type, px); }
     // A tap at the centre of the active node with this name, as a child's finger would.
-    void Tap(const std::string& name) {
-        Node* n = world.FindActive(name);
-        ASSERT_NE(n, nullptr) << name;
-        Vector2 px = world.ScreenPointOf(n);
-        Pointer(InputEvent::Type::Down, px);
-        Pointer(InputEvent::Type::Up, px);
-    }
+    void Tap(const std::string& name) { ASSERT_TRUE(scene_drive::TapNode(world, name)) << name; }
 };
