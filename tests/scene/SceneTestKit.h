@@ -1,5 +1,6 @@
 #pragma once
-// Shared pieces of the game-scene tests: pictures of a given size and a world with a fresh state and a save file in a temporary folder.
+// Shared pieces of the game-scene tests: pictures of a given size, the recording vibration
+// service, and a world with a fresh state and a save file in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,10 +9,8 @@
 
 #include "audio/RecordingVibration.h"
 #include "model/Progress.h"
+#include "model/SavedStateFixture.h"
 #include "model/StateManager.h"
-#include "model/TempFolder.h"
-#include "platform/Device.h"
-#include "platform/Log.h"
 #include "platform/SceneDriver.h"
 #include "platform/World.h"
 
@@ -29,30 +28,13 @@ inline Composition Picture(int lines, ColorIndex color = ColorIndex::Blue) {
 
 // A world with a fresh StateManager whose saves go to a temporary folder, and the Progress
 // counter every game scene relies on.
-struct SceneFixture : ::testing::Test {
-    World world;
-    TempFolder data;
-    StateManager* state = StateManager::GetInstance();
-
+struct SceneFixture : SavedStateFixture {
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearRecent();
-        state->ResetForTests();
-        Device::SetPersistentDataPath(data.Path());
-        state->jsonSavePath = StateManager::SaveFilePath();
+        SavedStateFixture::SetUp();
         world.PersistentRoot()->AddChild("Progress")->AddComponent<Progress>();
-    }
-    void TearDown() override {
-        state->ResetForTests();
-        Device::SetPersistentDataPath("");
-        Device::SetScreenSize({540, 960});
-        Device::SetReachabilityOverride(-1);
-        Log::SetQuiet(false);
     }
     void Frame(std::vector<InputEvent> events = {}) { scene_drive::Frame(world, events); }
     void Frames(int n) { scene_drive::Frames(world, n); }
-    // The save file as written, parsed.
-    nlohmann::json Saved() const { return nlohmann::json::parse(TempFolder::ReadAll(state->jsonSavePath)); }
 };
 
 }  // namespace scene_test
