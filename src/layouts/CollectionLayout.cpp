@@ -4,13 +4,10 @@
 #include "layouts/MenuScreenParts.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
-#include "menus/BackKey.h"
-#include "menus/BackWard.h"
 #include "menus/CollectionAction.h"
 #include "menus/GridLayout.h"
 #include "menus/MenuSettings.h"
 #include "menus/ScrollArea.h"
-#include "model/ApplicationPause.h"
 #include "platform/World.h"
 #include "widgets/LocalizedLabel.h"
 
@@ -28,17 +25,9 @@ void BuildCollection(World& world, Node* root) {
     auto* loader = controller->AddComponent<CompositionsLoader>();
     auto* collection = controller->AddComponent<CollectionAction>();
     collection->compositionsLoader = loader;
-    auto* backWard = controller->AddComponent<BackWard>();
-    auto* backKey = controller->AddComponent<BackKey>();
-    controller->AddComponent<ApplicationPause>();
-    AddSoundPlayer(root);
-
-    Node* canvas = MakeScreenCanvas(root, "Canvas", 0);
-    BuildPaper(canvas);
-
-    Node* controls = ui::Rect(canvas, "Controls", {768, kControlsHeight}, ui::kTop, {0, -kControlsHeight / 2});
-    IconButton(controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
-               [backWard] { backWard->ClickBackWard(); });
+    BackScreen screen = BuildBackScreen(root, controller, kControlsHeight);
+    Node* canvas = screen.canvas;
+    Node* controls = screen.controls;
     collection->titleText = ui::Text(controls, "Title", "", 56, {400, 90}, ui::kTop, {0, -kTopButtonInset}, kTextColor);
     collection->titleText->bold = true;
     Button* prev = ui::MakeButton(controls, "CollectionPrevArrow", {110, 110}, ui::kTop, {-296, -196}, "sprites/arrow_left", nullptr);
@@ -90,5 +79,5 @@ void BuildCollection(World& world, Node* root) {
     collection->blockTemplate = card->GetNode();
 
     SettingsPanel panel = BuildSettingsPanel(canvas, collection);
-    BindBackKeyToPanelThenBack(backKey, panel.menu, backWard);
+    BindBackKeyToPanelThenBack(screen.backKey, panel.menu, screen.backWard);
 }

@@ -3,8 +3,6 @@
 #include "layouts/MenuScreenParts.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
-#include "menus/BackKey.h"
-#include "menus/BackWard.h"
 #include "menus/GridLayout.h"
 #include "menus/LevelItem.h"
 #include "menus/LevelsChange.h"
@@ -12,7 +10,6 @@
 #include "menus/MenuSettings.h"
 #include "menus/ScrollArea.h"
 #include "menus/ScrollDragRelay.h"
-#include "model/ApplicationPause.h"
 #include "platform/World.h"
 
 using namespace menu_parts;
@@ -49,17 +46,9 @@ void BuildLevelSelection(World& world, Node* root) {
     Node* controller = root->AddChild("LevelSelection");
     auto* levels = controller->AddComponent<LevelsChange>();
     auto* placer = controller->AddComponent<LevelsScroll>();
-    auto* backWard = controller->AddComponent<BackWard>();
-    auto* backKey = controller->AddComponent<BackKey>();
-    controller->AddComponent<ApplicationPause>();
-    AddSoundPlayer(root);
-
-    Node* canvas = MakeScreenCanvas(root, "Canvas", 0);
-    BuildPaper(canvas);
-
-    Node* controls = ui::Rect(canvas, "Controls", {768, kControlsHeight}, ui::kTop, {0, -kControlsHeight / 2});
-    IconButton(controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
-               [backWard] { backWard->ClickBackWard(); });
+    BackScreen screen = BuildBackScreen(root, controller, kControlsHeight);
+    Node* canvas = screen.canvas;
+    Node* controls = screen.controls;
     Button* prev = ui::MakeButton(controls, "LevelPrevArrow", {116, 116}, ui::kTop, {-296, -200}, "sprites/arrow_left", nullptr);
     Button* next = ui::MakeButton(controls, "LevelNextArrow", {116, 116}, ui::kTop, {296, -200}, "sprites/arrow_right", nullptr);
     levels->levelText = ui::Text(controls, "LevelTitle", "", 76, {440, 110}, ui::kTop, {0, -200}, kTextColor);
@@ -95,5 +84,5 @@ void BuildLevelSelection(World& world, Node* root) {
     placer->controlsWrapper = controls;
 
     SettingsPanel panel = BuildSettingsPanel(canvas, levels);
-    BindBackKeyToPanelThenBack(backKey, panel.menu, backWard);
+    BindBackKeyToPanelThenBack(screen.backKey, panel.menu, screen.backWard);
 }

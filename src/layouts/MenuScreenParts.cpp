@@ -8,6 +8,7 @@
 #include "menus/MenuSettings.h"
 #include "menus/ScrollArea.h"
 #include "menus/StretchToParentBottom.h"
+#include "model/ApplicationPause.h"
 #include "platform/Canvas.h"
 #include "platform/World.h"
 #include "widgets/LocalizedLabel.h"
@@ -89,6 +90,21 @@ SoundPlayer* AddSoundPlayer(Node* root) {
     auto* player = node->AddComponent<SoundPlayer>();
     player->clipPaths = SoundPlayer::DefaultClipPaths();
     return player;
+}
+
+BackScreen BuildBackScreen(Node* root, Node* controller, float controlsHeight) {
+    BackScreen s;
+    s.backWard = controller->AddComponent<BackWard>();
+    s.backKey = controller->AddComponent<BackKey>();
+    controller->AddComponent<ApplicationPause>();
+    AddSoundPlayer(root);
+    s.canvas = MakeScreenCanvas(root, "Canvas", 0);
+    BuildPaper(s.canvas);
+    s.controls = ui::Rect(s.canvas, "Controls", {768, controlsHeight}, ui::kTop, {0, -controlsHeight / 2});
+    BackWard* backWard = s.backWard;
+    IconButton(s.controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
+               [backWard] { backWard->ClickBackWard(); });
+    return s;
 }
 
 ScrollingGrid BuildScrollingGrid(Node* canvas, const std::string& name, float canvasHeight, float top,

@@ -49,6 +49,18 @@ TextLabel* TableText(Node* parent, const std::string& name, const std::string& t
 // The scene's sound player (the first one made in the run stays in charge).
 SoundPlayer* AddSoundPlayer(Node* root);
 
+// The frame of a screen reached from the main menu: on `controller` the back-a-screen, back
+// key and pause components; the scene's sound player; the screen canvas with its paper; and
+// a band of `controlsHeight` along the top with the back button in its corner. The caller adds
+// its own controls to the band and binds the back key once the settings panel exists.
+struct BackScreen {
+    BackWard* backWard = nullptr;
+    BackKey* backKey = nullptr;
+    Node* canvas = nullptr;
+    Node* controls = nullptr;
+};
+BackScreen BuildBackScreen(Node* root, Node* controller, float controlsHeight);
+
 // A clipping window across the canvas from `top` below its top edge down to `bottomInset`
 // above its bottom edge (on every screen shape), scrolling a grid of equal cells. The caller
 // sets the grid's cells and fills `content`. Used by the level selection and the collection.
