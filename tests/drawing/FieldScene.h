@@ -27,7 +27,7 @@
 #include "platform/SceneDriver.h"
 #include "platform/World.h"
 #include "services/SceneInjector.h"
-#include "widgets/ColorsButtonManager.h"
+#include "widgets/SceneGlobals.h"
 #include "widgets/WidgetScene.h"
 
 inline Line L(float ax, float ay, float bx, float by) { return Line{{ax, ay}, {bx, by}, "A", "B"}; }
@@ -45,11 +45,7 @@ struct FieldScene : ::testing::Test {
     int linePassed = 0;
 
     void SetUp() override {
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-        AudioOut::Install(audio);
-        Log::SetQuiet(true);
-        Log::ClearRecent();
+        scene_globals::Fresh(audio);
         // English texts from the start, as after the start-up screens.
         LocalizationService::Instance().Initialize();
         LocalizationService::Instance().WaitForWorkerForTests();
@@ -58,9 +54,7 @@ struct FieldScene : ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        AudioOut::Install(std::make_shared<SilentAudioOut>());
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
+        scene_globals::Restore();
     }
 
     // Opens the field of `level` and starts `composition` the way the game scene does, before

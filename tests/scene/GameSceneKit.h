@@ -36,7 +36,7 @@
 #include "services/AdsService.h"
 #include "services/IAdsProvider.h"
 #include "services/SceneInjector.h"
-#include "widgets/ColorsButtonManager.h"
+#include "widgets/SceneGlobals.h"
 #include "SceneTestKit.h"
 
 namespace scene_test {
@@ -90,11 +90,7 @@ struct GameSceneTest : ::testing::Test {
     int picked = -1;  // the colour button last tapped in this scene
 
     void SetUp() override {
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-        AudioOut::Install(audio);
-        Log::SetQuiet(true);
-        Log::ClearRecent();
+        scene_globals::Fresh(audio);
         Device::SetPersistentDataPath(data.Path());
         Device::SetReachabilityOverride(1);
         state->jsonSavePath = StateManager::SaveFilePath();
@@ -116,13 +112,9 @@ struct GameSceneTest : ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        AudioOut::Install(std::make_shared<SilentAudioOut>());
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
+        scene_globals::Restore();
         Device::SetPersistentDataPath("");
         Device::SetReachabilityOverride(-1);
-        Device::SetScreenSize({540, 960});
-        Log::SetQuiet(false);
     }
 
     // Opens level `number` of `level` the way the level selection does.

@@ -17,7 +17,7 @@
 #include "platform/RecordingAudioOut.h"
 #include "platform/SceneDriver.h"
 #include "platform/World.h"
-#include "widgets/ColorsButtonManager.h"
+#include "widgets/SceneGlobals.h"
 
 struct WidgetScene : ::testing::Test {
     World world;
@@ -27,20 +27,12 @@ struct WidgetScene : ::testing::Test {
     StateManager* state = StateManager::GetInstance();
 
     void SetUp() override {
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-        AudioOut::Install(audio);
-        Log::SetQuiet(true);
-        Log::ClearRecent();
+        scene_globals::Fresh(audio);
         world.SetScreenSize({1080, 1920});
         canvas = world.SceneRoot()->AddChild("Canvas");
         canvas->AddComponent<Canvas>()->Fit(world.ScreenSize());
     }
-    void TearDown() override {
-        AudioOut::Install(std::make_shared<SilentAudioOut>());
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-    }
+    void TearDown() override { scene_globals::Restore(); }
 
     void Frames(int n = 1) { scene_drive::Frames(world, n); }
     void Seconds(float s) { scene_drive::Seconds(world, s); }
