@@ -18,7 +18,7 @@ class World;
 
 namespace menu_parts {
 
-inline constexpr Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 inline constexpr Color kTextColor = ToColor(kTextDarkColor);
 inline constexpr Color kAccent = ToColor(kAccentColor);
