@@ -4,14 +4,10 @@
 #include "layouts/MenuScreenParts.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
-#include "menus/BackKey.h"
-#include "menus/BackWard.h"
 #include "menus/CollectionAction.h"
 #include "menus/GridLayout.h"
 #include "menus/MenuSettings.h"
 #include "menus/ScrollArea.h"
-#include "menus/StretchToParentBottom.h"
-#include "model/ApplicationPause.h"
 #include "platform/World.h"
 #include "widgets/LocalizedLabel.h"
 
@@ -29,17 +25,9 @@ void BuildCollection(World& world, Node* root) {
     auto* loader = controller->AddComponent<CompositionsLoader>();
     auto* collection = controller->AddComponent<CollectionAction>();
     collection->compositionsLoader = loader;
-    auto* backWard = controller->AddComponent<BackWard>();
-    auto* backKey = controller->AddComponent<BackKey>();
-    controller->AddComponent<ApplicationPause>();
-    AddSoundPlayer(root);
-
-    Node* canvas = MakeScreenCanvas(root, "Canvas", 0);
-    BuildPaper(canvas);
-
-    Node* controls = ui::Rect(canvas, "Controls", {768, kControlsHeight}, ui::kTop, {0, -kControlsHeight / 2});
-    IconButton(controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
-               [backWard] { backWard->ClickBackWard(); });
+    BackScreen screen = BuildBackScreen(root, controller, kControlsHeight);
+    Node* canvas = screen.canvas;
+    Node* controls = screen.controls;
     collection->titleText = ui::Text(controls, "Title", "", 56, {400, 90}, ui::kTop, {0, -kTopButtonInset}, kTextColor);
     collection->titleText->bold = true;
     Button* prev = ui::MakeButton(controls, "CollectionPrevArrow", {110, 110}, ui::kTop, {-296, -196}, "sprites/arrow_left", nullptr);
@@ -47,20 +35,14 @@ void BuildCollection(World& world, Node* root) {
     collection->levelText = ui::Text(controls, "LevelTitle", "", 68, {440, 100}, ui::kTop, {0, -196}, ToColor(kAccentDarkColor));
     collection->levelText->bold = true;
 
-    Node* view = ui::Rect(canvas, "Pictures", {768, height - kControlsHeight - kBottomBar}, ui::kTop, {0, -kControlsHeight});
-    view->SetPivot({0.5f, 1});
-    view->SetClipsChildren(true);
-    view->AddComponent<StretchToParentBottom>()->bottomInset = kBottomBar;
-    auto* scroll = view->AddComponent<ScrollArea>();
-    Node* content = ui::Rect(view, "Content", {768, 0}, ui::kTop, {0, 0});
-    content->SetPivot({0.5f, 1});
-    auto* grid = content->AddComponent<GridLayout>();
-    grid->columns = 2;
-    grid->cellSize = {kCard, kCard};
-    grid->spacing = {36, 36};
-    grid->paddingTop = 16;
-    grid->paddingBottom = 30;
-    scroll->content = content;
+    ScrollingGrid pictures = BuildScrollingGrid(canvas, "Pictures", height, kControlsHeight, kBottomBar);
+    ScrollArea* scroll = pictures.scroll;
+    Node* content = pictures.content;
+    pictures.grid->columns = 2;
+    pictures.grid->cellSize = {kCard, kCard};
+    pictures.grid->spacing = {36, 36};
+    pictures.grid->paddingTop = 16;
+    pictures.grid->paddingBottom = 30;
     scroll->onValueChanged = [collection] { collection->OnScroll(); };
     // Another difficulty starts at its first picture.
     prev->onClick = [collection, scroll] {
@@ -97,12 +79,5 @@ void BuildCollection(World& world, Node* root) {
     collection->blockTemplate = card->GetNode();
 
     SettingsPanel panel = BuildSettingsPanel(canvas, collection);
-    MenuSettings* settings = panel.menu;
-    backKey->handlers = {
-        [settings] { return settings->HandleBack(); },
-        [backWard] {
-            backWard->ClickBackWard();
-            return true;
-        },
-    };
+    BindBackKeyToPanelThenBack(screen.backKey, panel.menu, screen.backWard);
 }

@@ -13,7 +13,7 @@
 
 namespace game_scene {
 namespace {
-Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 constexpr Vector2 kCard{712, 1180};
 constexpr float kPicture = 560;

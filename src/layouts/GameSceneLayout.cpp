@@ -57,7 +57,7 @@ void BuildGameScene(World& world, Node* root) {
     auto* menuLeave = root->AddChild("LevelLeave")->AddComponent<MenuLeave>();
 
     // --- canvas, bottom to top ---
-    Image* dimmed = ui::Panel(canvas, "Dimmed", canvas->Size(), {kDimColor.r, kDimColor.g, kDimColor.b, 140});
+    Image* dimmed = ui::Panel(canvas, "Dimmed", canvas->Size(), ui::ToColor(kDimColor, 140));
     dimmed->raycastTarget = true;
     dimmed->GetNode()->SetActive(false);
 

@@ -6,7 +6,7 @@
 
 namespace game_scene {
 namespace {
-Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 constexpr float kButton = kTopButtonSize;
 constexpr float kMargin = kTopButtonMargin;

@@ -6,7 +6,7 @@
 
 namespace game_scene {
 namespace {
-Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 constexpr Vector2 kCard{660, 640};
 constexpr Vector2 kButton{270, 112};
 }  // namespace

@@ -3,8 +3,6 @@
 #include "layouts/MenuScreenParts.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
-#include "menus/BackKey.h"
-#include "menus/BackWard.h"
 #include "menus/GridLayout.h"
 #include "menus/LevelItem.h"
 #include "menus/LevelsChange.h"
@@ -12,8 +10,6 @@
 #include "menus/MenuSettings.h"
 #include "menus/ScrollArea.h"
 #include "menus/ScrollDragRelay.h"
-#include "menus/StretchToParentBottom.h"
-#include "model/ApplicationPause.h"
 #include "platform/World.h"
 
 using namespace menu_parts;
@@ -50,17 +46,9 @@ void BuildLevelSelection(World& world, Node* root) {
     Node* controller = root->AddChild("LevelSelection");
     auto* levels = controller->AddComponent<LevelsChange>();
     auto* placer = controller->AddComponent<LevelsScroll>();
-    auto* backWard = controller->AddComponent<BackWard>();
-    auto* backKey = controller->AddComponent<BackKey>();
-    controller->AddComponent<ApplicationPause>();
-    AddSoundPlayer(root);
-
-    Node* canvas = MakeScreenCanvas(root, "Canvas", 0);
-    BuildPaper(canvas);
-
-    Node* controls = ui::Rect(canvas, "Controls", {768, kControlsHeight}, ui::kTop, {0, -kControlsHeight / 2});
-    IconButton(controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
-               [backWard] { backWard->ClickBackWard(); });
+    BackScreen screen = BuildBackScreen(root, controller, kControlsHeight);
+    Node* canvas = screen.canvas;
+    Node* controls = screen.controls;
     Button* prev = ui::MakeButton(controls, "LevelPrevArrow", {116, 116}, ui::kTop, {-296, -200}, "sprites/arrow_left", nullptr);
     Button* next = ui::MakeButton(controls, "LevelNextArrow", {116, 116}, ui::kTop, {296, -200}, "sprites/arrow_right", nullptr);
     levels->levelText = ui::Text(controls, "LevelTitle", "", 76, {440, 110}, ui::kTop, {0, -200}, kTextColor);
@@ -69,20 +57,15 @@ void BuildLevelSelection(World& world, Node* root) {
               ToColor(kAxisColor));
 
     // The list: a clipping window below the controls that reaches the bottom of the screen.
-    Node* list = ui::Rect(canvas, "BlocksList", {768, height - kControlsHeight}, ui::kTop, {0, -kControlsHeight});
-    list->SetPivot({0.5f, 1});
-    list->SetClipsChildren(true);
-    list->AddComponent<StretchToParentBottom>();
-    auto* scroll = list->AddComponent<ScrollArea>();
-    Node* content = ui::Rect(list, "Content", {768, 0}, ui::kTop, {0, 0});
-    content->SetPivot({0.5f, 1});
-    auto* grid = content->AddComponent<GridLayout>();
-    grid->columns = 5;
-    grid->cellSize = {kBlockSize, kBlockSize};
-    grid->spacing = {22, 28};
-    grid->paddingTop = 20;
-    grid->paddingBottom = 70;
-    scroll->content = content;
+    ScrollingGrid blocks = BuildScrollingGrid(canvas, "BlocksList", height, kControlsHeight);
+    Node* list = blocks.view;
+    ScrollArea* scroll = blocks.scroll;
+    Node* content = blocks.content;
+    blocks.grid->columns = 5;
+    blocks.grid->cellSize = {kBlockSize, kBlockSize};
+    blocks.grid->spacing = {22, 28};
+    blocks.grid->paddingTop = 20;
+    blocks.grid->paddingBottom = 70;
     // Another difficulty starts at its first level.
     prev->onClick = [levels, scroll] {
         levels->LevelDecrement();
@@ -101,12 +84,5 @@ void BuildLevelSelection(World& world, Node* root) {
     placer->controlsWrapper = controls;
 
     SettingsPanel panel = BuildSettingsPanel(canvas, levels);
-    MenuSettings* settings = panel.menu;
-    backKey->handlers = {
-        [settings] { return settings->HandleBack(); },
-        [backWard] {
-            backWard->ClickBackWard();
-            return true;
-        },
-    };
+    BindBackKeyToPanelThenBack(screen.backKey, panel.menu, screen.backWard);
 }

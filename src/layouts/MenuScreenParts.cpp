@@ -2,6 +2,13 @@
 
 #include "audio/SoundPlayer.h"
 #include "localization/LocalizationManager.h"
+#include "menus/BackKey.h"
+#include "menus/BackWard.h"
+#include "menus/GridLayout.h"
+#include "menus/MenuSettings.h"
+#include "menus/ScrollArea.h"
+#include "menus/StretchToParentBottom.h"
+#include "model/ApplicationPause.h"
 #include "platform/Canvas.h"
 #include "platform/World.h"
 #include "widgets/LocalizedLabel.h"
@@ -83,6 +90,46 @@ SoundPlayer* AddSoundPlayer(Node* root) {
     auto* player = node->AddComponent<SoundPlayer>();
     player->clipPaths = SoundPlayer::DefaultClipPaths();
     return player;
+}
+
+BackScreen BuildBackScreen(Node* root, Node* controller, float controlsHeight) {
+    BackScreen s;
+    s.backWard = controller->AddComponent<BackWard>();
+    s.backKey = controller->AddComponent<BackKey>();
+    controller->AddComponent<ApplicationPause>();
+    AddSoundPlayer(root);
+    s.canvas = MakeScreenCanvas(root, "Canvas", 0);
+    BuildPaper(s.canvas);
+    s.controls = ui::Rect(s.canvas, "Controls", {768, controlsHeight}, ui::kTop, {0, -controlsHeight / 2});
+    BackWard* backWard = s.backWard;
+    IconButton(s.controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
+               [backWard] { backWard->ClickBackWard(); });
+    return s;
+}
+
+ScrollingGrid BuildScrollingGrid(Node* canvas, const std::string& name, float canvasHeight, float top,
+                                 float bottomInset) {
+    ScrollingGrid g;
+    g.view = ui::Rect(canvas, name, {768, canvasHeight - top - bottomInset}, ui::kTop, {0, -top});
+    g.view->SetPivot({0.5f, 1});
+    g.view->SetClipsChildren(true);
+    g.view->AddComponent<StretchToParentBottom>()->bottomInset = bottomInset;
+    g.scroll = g.view->AddComponent<ScrollArea>();
+    g.content = ui::Rect(g.view, "Content", {768, 0}, ui::kTop, {0, 0});
+    g.content->SetPivot({0.5f, 1});
+    g.grid = g.content->AddComponent<GridLayout>();
+    g.scroll->content = g.content;
+    return g;
+}
+
+void BindBackKeyToPanelThenBack(BackKey* backKey, MenuSettings* settings, BackWard* backWard) {
+    backKey->handlers = {
+        [settings] { return settings->HandleBack(); },
+        [backWard] {
+            backWard->ClickBackWard();
+            return true;
+        },
+    };
 }
 
 }  // namespace menu_parts

@@ -8,12 +8,17 @@
 #include "drawing/Palette.h"
 #include "layouts/UiBuilder.h"
 
+class BackKey;
+class BackWard;
+class GridLayout;
+class MenuSettings;
+class ScrollArea;
 class SoundPlayer;
 class World;
 
 namespace menu_parts {
 
-inline constexpr Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 inline constexpr Color kTextColor = ToColor(kTextDarkColor);
 inline constexpr Color kAccent = ToColor(kAccentColor);
@@ -43,5 +48,32 @@ TextLabel* TableText(Node* parent, const std::string& name, const std::string& t
                      float fontSize, Vector2 size, Vector2 anchor, Vector2 pos, Color color = kTextColor);
 // The scene's sound player (the first one made in the run stays in charge).
 SoundPlayer* AddSoundPlayer(Node* root);
+
+// The frame of a screen reached from the main menu: on `controller` the back-a-screen, back
+// key and pause components; the scene's sound player; the screen canvas with its paper; and
+// a band of `controlsHeight` along the top with the back button in its corner. The caller adds
+// its own controls to the band and binds the back key once the settings panel exists.
+struct BackScreen {
+    BackWard* backWard = nullptr;
+    BackKey* backKey = nullptr;
+    Node* canvas = nullptr;
+    Node* controls = nullptr;
+};
+BackScreen BuildBackScreen(Node* root, Node* controller, float controlsHeight);
+
+// A clipping window across the canvas from `top` below its top edge down to `bottomInset`
+// above its bottom edge (on every screen shape), scrolling a grid of equal cells. The caller
+// sets the grid's cells and fills `content`. Used by the level selection and the collection.
+struct ScrollingGrid {
+    Node* view = nullptr;
+    ScrollArea* scroll = nullptr;
+    Node* content = nullptr;
+    GridLayout* grid = nullptr;
+};
+ScrollingGrid BuildScrollingGrid(Node* canvas, const std::string& name, float canvasHeight, float top,
+                                 float bottomInset = 0);
+// The back key of a screen reached from the main menu: it closes the settings panel when that
+// is open, otherwise it goes back a screen as the back button does.
+void BindBackKeyToPanelThenBack(BackKey* backKey, MenuSettings* settings, BackWard* backWard);
 
 }  // namespace menu_parts

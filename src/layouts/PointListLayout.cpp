@@ -8,7 +8,7 @@
 
 namespace game_scene {
 namespace {
-Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 constexpr float kPanelWidth = 660;
 constexpr Vector2 kItem{600, 80};

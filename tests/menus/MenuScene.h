@@ -24,32 +24,17 @@
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
-#include "platform/Injectable.h"
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Preferences.h"
+#include "platform/RecordingAudioOut.h"
+#include "platform/SceneDriver.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
+#include "services/SceneInjector.h"
 
 namespace menus_test {
-
-// Remembers which clip files were played, in order.
-struct SoundLog : AudioOut {
-    std::vector<std::string> loaded;
-    std::vector<std::string> played;
-    int LoadClip(const std::string& path) override {
-        loaded.push_back(path);
-        return static_cast<int>(loaded.size()) - 1;
-    }
-    void Play(int clip, float) override { played.push_back(loaded.at(static_cast<size_t>(clip))); }
-    bool Available() const override { return true; }
-    int Count(const std::string& file) const {
-        int n = 0;
-        for (const auto& p : played) n += p.find(file) != std::string::npos;
-        return n;
-    }
-};
 
 inline constexpr const char* kClick = "button_click";
 inline constexpr const char* kSwitching = "switching";
@@ -58,7 +43,7 @@ inline constexpr const char* kMenuShow = "menu_show";
 struct MenuScene : ::testing::Test {
     World world;
     TempFolder data;
-    std::shared_ptr<SoundLog> audio = std::make_shared<SoundLog>();
+    std::shared_ptr<RecordingAudioOut> audio = std::make_shared<RecordingAudioOut>();
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
     Container container;
     StateManager* state = StateManager::GetInstance();
@@ -75,7 +60,7 @@ struct MenuScene : ::testing::Test {
         AudioOut::Install(audio);
         container.BindInstance<IVibrationService>(std::make_shared<VibrationService>(haptics.get()));
         world.SetScreenSize({1080, 1920});
-        world.onSceneBuilt = [this](int, Node* root) { Inject(root); };
+        world.onSceneBuilt = [this](int, Node* root) { InjectScene(container, root); };
         RegisterScenes(world);
     }
     void TearDown() override {
@@ -92,13 +77,6 @@ struct MenuScene : ::testing::Test {
         Device::SetSystemLanguage("");
         Preferences::Reload();
         Log::SetQuiet(false);
-    }
-
-    // Every component of every node, inactive ones included, as the service wiring does.
-    void Inject(Node* node) {
-        for (auto& c : node->Components())
-            if (auto* i = dynamic_cast<IInjectable*>(c.get())) i->InjectFrom(container);
-        for (Node* child : node->Children()) Inject(child);
     }
 
     // Scene 0 as the application opens it, its first frame run.
@@ -128,17 +106,10 @@ struct MenuScene : ::testing::Test {
         Seconds(0.25f);
     }
 
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Send(InputEvent e) { world.RunFrame(1.0f / 60, {e}, nullptr); }
-    void Pointer(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        Send(e);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(world, n); }
+    void Seconds(float s) { scene_drive::Seconds(world, s); }
+    void Send(InputEvent e) { scene_drive::Frame(world, {e}); }
+    void Pointer(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(world, type, px); }
     void Key(int key) {
         InputEvent e{};
         e.type = InputEvent::Type::Key;
@@ -153,13 +124,7 @@ struct MenuScene : ::testing::Test {
         Send(e);
     }
     // A tap at the centre of the active node with this name, as a child's finger would.
-    void Tap(const std::string& name) {
-        Node* n = world.FindActive(name);
-        ASSERT_NE(n, nullptr) << name;
-        Vector2 px = world.ScreenPointOf(n);
-        Pointer(InputEvent::Type::Down, px);
-        Pointer(InputEvent::Type::Up, px);
-    }
+    void Tap(const std::string& name) { ASSERT_TRUE(scene_drive::TapNode(world, name)) << name; }
     // Press at `from`, move in `steps` frames to `to`, release there.
     void Drag(Vector2 from, Vector2 to, int steps) {
         Pointer(InputEvent::Type::Down, from);

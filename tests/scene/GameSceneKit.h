@@ -26,15 +26,17 @@
 #include "platform/AudioOut.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
-#include "platform/Injectable.h"
 #include "platform/LocalizationService.h"
+#include "platform/RecordingAudioOut.h"
+#include "platform/SceneDriver.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "scene/GameAction.h"
 #include "services/AdsService.h"
 #include "services/IAdsProvider.h"
-#include "widgets/ColorsButtonManager.h"
+#include "services/SceneInjector.h"
+#include "widgets/SceneGlobals.h"
 #include "SceneTestKit.h"
 
 namespace scene_test {
@@ -55,22 +57,6 @@ struct FakeAdsProvider : Tavvik::Services::IAdsProvider {
     void ShowRewarded() override {}
     void PrepareInterstitial() override { ++prepared; }
     void PrepareRewarded() override {}
-};
-
-struct RecordingAudio : AudioOut {
-    std::vector<std::string> loaded;
-    std::vector<std::string> played;
-    int LoadClip(const std::string& path) override {
-        loaded.push_back(path);
-        return static_cast<int>(loaded.size()) - 1;
-    }
-    void Play(int clip, float) override { played.push_back(loaded.at(static_cast<size_t>(clip))); }
-    bool Available() const override { return true; }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (auto& p : played) n += p.find(part) != std::string::npos;
-        return n;
-    }
 };
 
 inline Composition LoadComposition(const std::string& resource) {
@@ -98,17 +84,13 @@ struct GameSceneTest : ::testing::Test {
     std::shared_ptr<RecordingVibration> vibration = std::make_shared<RecordingVibration>();
     std::shared_ptr<FakeAdsProvider> ads = std::make_shared<FakeAdsProvider>();
     std::shared_ptr<Tavvik::Services::AdsService> adsService;
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<RecordingAudioOut> audio = std::make_shared<RecordingAudioOut>();
     StateManager* state = StateManager::GetInstance();
     Vector2 screen{1080, 1920};
     int picked = -1;  // the colour button last tapped in this scene
 
     void SetUp() override {
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-        AudioOut::Install(audio);
-        Log::SetQuiet(true);
-        Log::ClearRecent();
+        scene_globals::Fresh(audio);
         Device::SetPersistentDataPath(data.Path());
         Device::SetReachabilityOverride(1);
         state->jsonSavePath = StateManager::SaveFilePath();
@@ -130,13 +112,9 @@ struct GameSceneTest : ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        AudioOut::Install(std::make_shared<SilentAudioOut>());
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
+        scene_globals::Restore();
         Device::SetPersistentDataPath("");
         Device::SetReachabilityOverride(-1);
-        Device::SetScreenSize({540, 960});
-        Log::SetQuiet(false);
     }
 
     // Opens level `number` of `level` the way the level selection does.
@@ -150,41 +128,20 @@ struct GameSceneTest : ::testing::Test {
         Device::SetScreenSize(screen);
         world->RegisterScene(2, [](World& w, Node* root) { game_scene::BuildGameScene(w, root); });
         world->RegisterScene(1, [](World&, Node* root) { root->AddChild("LevelSelectionStandIn"); });
-        world->onSceneBuilt = [this](int, Node* root) {
-            std::vector<Component*> all;
-            Collect(root, all);
-            for (Component* c : all)
-                if (auto* inj = dynamic_cast<IInjectable*>(c)) inj->InjectFrom(services);
-        };
+        world->onSceneBuilt = [this](int, Node* root) { InjectScene(services, root); };
         world->LoadSceneNow(2);
         picked = -1;
         Frames(2);
     }
-    static void Collect(Node* n, std::vector<Component*>& out) {
-        for (auto& c : n->Components()) out.push_back(c.get());
-        for (Node* ch : n->Children()) Collect(ch, out);
-    }
 
     // --- time and input ---
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world->RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Send(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        world->RunFrame(1.0f / 60, {e}, nullptr);
-    }
-    void TapAt(Vector2 px) {
-        Send(InputEvent::Type::Down, px);
-        Send(InputEvent::Type::Up, px);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(*world, n); }
+    void Seconds(float s) { scene_drive::Seconds(*world, s); }
+    void Send(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(*world, type, px); }
+    void TapAt(Vector2 px) { scene_drive::TapAt(*world, px); }
     // A tap on the centre of the active control with this name.
     void Click(const std::string& name) {
-        Node* n = world->FindActive(name);
-        ASSERT_NE(n, nullptr) << name << " is not on screen";
-        TapAt(world->ScreenPointOf(n));
+        ASSERT_TRUE(scene_drive::TapNode(*world, name)) << name << " is not on screen";
     }
     Node* Active(const std::string& name) const { return world->FindActive(name); }
 

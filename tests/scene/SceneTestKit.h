@@ -1,18 +1,17 @@
 #pragma once
-// Shared pieces of the game-scene tests: pictures of a given size, a vibration service that
-// records, and a world with a fresh state and a save file in a temporary folder.
+// Shared pieces of the game-scene tests: pictures of a given size, the recording vibration
+// service, and a world with a fresh state and a save file in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "audio/IVibrationService.h"
+#include "audio/RecordingVibration.h"
 #include "model/Progress.h"
+#include "model/SavedStateFixture.h"
 #include "model/StateManager.h"
-#include "model/TempFolder.h"
-#include "platform/Device.h"
-#include "platform/Log.h"
+#include "platform/SceneDriver.h"
 #include "platform/World.h"
 
 namespace scene_test {
@@ -27,49 +26,15 @@ inline Composition Picture(int lines, ColorIndex color = ColorIndex::Blue) {
     return c;
 }
 
-struct RecordingVibration : IVibrationService {
-    std::vector<std::string> calls;
-    void TapVibrateCustom() override { calls.push_back("TapVibrateCustom"); }
-    void StandardVibrate() override { calls.push_back("StandardVibrate"); }
-    void Vibrate(int ms) override { calls.push_back("Vibrate " + std::to_string(ms)); }
-    void ShortVibrate() override { calls.push_back("ShortVibrate"); }
-    void ThreeShortsVibrate() override { calls.push_back("ThreeShortsVibrate"); }
-    void Init() override { calls.push_back("Init"); }
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (auto& c : calls) n += c == name;
-        return n;
-    }
-};
-
 // A world with a fresh StateManager whose saves go to a temporary folder, and the Progress
 // counter every game scene relies on.
-struct SceneFixture : ::testing::Test {
-    World world;
-    TempFolder data;
-    StateManager* state = StateManager::GetInstance();
-
+struct SceneFixture : SavedStateFixture {
     void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearRecent();
-        state->ResetForTests();
-        Device::SetPersistentDataPath(data.Path());
-        state->jsonSavePath = StateManager::SaveFilePath();
+        SavedStateFixture::SetUp();
         world.PersistentRoot()->AddChild("Progress")->AddComponent<Progress>();
     }
-    void TearDown() override {
-        state->ResetForTests();
-        Device::SetPersistentDataPath("");
-        Device::SetScreenSize({540, 960});
-        Device::SetReachabilityOverride(-1);
-        Log::SetQuiet(false);
-    }
-    void Frame(std::vector<InputEvent> events = {}) { world.RunFrame(1.0f / 60, events, nullptr); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    // The save file as written, parsed.
-    nlohmann::json Saved() const { return nlohmann::json::parse(TempFolder::ReadAll(state->jsonSavePath)); }
+    void Frame(std::vector<InputEvent> events = {}) { scene_drive::Frame(world, events); }
+    void Frames(int n) { scene_drive::Frames(world, n); }
 };
 
 }  // namespace scene_test
