@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -92,6 +93,10 @@ ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptComm
                 auto y = Number(args[1]);
                 if (!x) return Fail(lineNo, "'" + args[0] + "' is not a number");
                 if (!y) return Fail(lineNo, "'" + args[1] + "' is not a number");
+                // Beyond a float the point would become infinite on its way to the field.
+                constexpr double kMax = std::numeric_limits<float>::max();
+                if (std::abs(*x) > kMax) return Fail(lineNo, "'" + args[0] + "' is out of range");
+                if (std::abs(*y) > kMax) return Fail(lineNo, "'" + args[1] + "' is out of range");
                 c.point = {static_cast<float>(*x), static_cast<float>(*y)};
                 break;
             }

@@ -1,6 +1,7 @@
 #include "model/SaveFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,25 @@ bool SaveFile::WriteAtomically(const std::string& path, const std::string& text,
     }
     SyncFolder(target.parent_path());
     return true;
+}
+
+int SaveFile::RemoveStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& e : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid <= 0 || pid == ::getpid()) continue;
+        // Only a process that is certainly gone; EPERM means it runs under another user.
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(e.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> SaveFile::Read(const std::string& path) {

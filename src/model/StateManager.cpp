@@ -83,6 +83,9 @@ bool StateManager::Save() {
 
 bool StateManager::Load() {
     const std::string path = SaveFilePath();
+    // A write cut off by a kill leaves its temporary file; the save itself is whole either way.
+    if (int stale = SaveFile::RemoveStaleTemporaries(path); stale > 0)
+        Log::Info("Load: removed " + std::to_string(stale) + " temporary file(s) of interrupted saves");
     auto text = SaveFile::Read(path);
     if (!text) {
         if (SaveFile::Exists(path)) Log::Error("Load: could not read " + path);

@@ -104,7 +104,8 @@ std::optional<StateManagerData> StateManagerData::FromJsonText(std::string_view 
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only syntax errors: a number beyond a double (1e400) is refused as out of range.
         *error = std::string("not valid JSON (") + e.what() + ")";
         return std::nullopt;
     }

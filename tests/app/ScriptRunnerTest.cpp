@@ -120,6 +120,7 @@ TEST_F(ScriptRunnerTest, EachKindOfBadLineNamesItsLineAndReason) {
         {"frames nan", "'nan' is not a number"},
         {"tap 10", "tap needs two numbers X Y"},
         {"move 10 1O", "'1O' is not a number"},
+        {"grid-tap 1e39 0", "'1e39' is out of range"},
         {"grid-down 1", "grid-down needs two numbers GX GY"},
         {"click", "click needs a node name"},
         {"screenshot", "screenshot needs a file path"},

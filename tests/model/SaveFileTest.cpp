@@ -165,6 +165,7 @@ TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheGameStartsAfresh) {
         "[1, 2, 3]",
         "{\"language\": \"ru\"}",
         "{\"language\": 4294967296}",
+        "{\"language\": 1e400}",
         "{\"menuSound\": 1}",
         "{\"menuVibration\": null}",
         "{\"passedLevels\": [{\"levels\": [true]}, {\"levels\": []}]}",

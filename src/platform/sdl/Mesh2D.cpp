@@ -84,27 +84,3 @@ void Mesh2D::AddPolyline(const std::vector<Vector2>& pts, float widthPx, float d
     }
     if (on && dash.size() > 1) AddSolid(dash, hw, roundCaps);
 }
-
-void Mesh2D::AddRoundedRect(const RectF& r, float radius) {
-    radius = std::min({radius, r.w / 2, r.h / 2});
-    if (radius <= 0.5f) {
-        AddQuad({r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h});
-        return;
-    }
-    // A fan around the centre through the four corner arcs.
-    int perCorner = std::max(3, ArcSegments(radius) / 4);
-    int base = static_cast<int>(vertices.size());
-    vertices.push_back(r.Center());
-    const Vector2 centres[4] = {{r.x + r.w - radius, r.y + r.h - radius},
-                                {r.x + radius, r.y + r.h - radius},
-                                {r.x + radius, r.y + radius},
-                                {r.x + r.w - radius, r.y + radius}};
-    for (int c = 0; c < 4; ++c) {
-        for (int i = 0; i <= perCorner; ++i) {
-            float a = std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(perCorner));
-            vertices.push_back({centres[c].x + radius * std::cos(a), centres[c].y + radius * std::sin(a)});
-        }
-    }
-    int ring = 4 * (perCorner + 1);
-    for (int i = 0; i < ring; ++i) indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % ring});
-}

@@ -1,6 +1,6 @@
 #pragma once
 // Triangle lists for the shapes SDL cannot draw itself: thick polylines (round joins, optional
-// round caps, optional dashes) and rounded rectangles. Plain geometry in pixels; SdlRenderer
+// round caps, optional dashes). Plain geometry in pixels; SdlRenderer
 // hands the result to SDL_RenderGeometry.
 #include <vector>
 
@@ -12,7 +12,6 @@ struct Mesh2D {
 
     // A polyline `widthPx` thick; dashes and gaps of `dashPx` when dashPx > 0.
     void AddPolyline(const std::vector<Vector2>& points, float widthPx, float dashPx, bool roundCaps);
-    void AddRoundedRect(const RectF& r, float radiusPx);
     void AddDisc(Vector2 centre, float radius);
     void AddQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d);
 

@@ -73,15 +73,55 @@ void SdlRenderer::Clear(Color c) {
 
 void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
     if (px.w <= 0 || px.h <= 0 || c.a == 0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill needs no blending; the software renderer then writes whole rows at once,
+    // many times faster than its blended path.
+    const bool opaque = c.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (cornerRadiusPx <= 0.5f) {
         SDL_FRect r = ToSdl(px);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
-        return;
+    } else {
+        FillRoundedRect(ToSdl(px), cornerRadiusPx);
     }
-    Mesh2D mesh;
-    mesh.AddRoundedRect(px, cornerRadiusPx);
-    RenderMesh(renderer_, mesh, c, size_.y);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// One span per pixel row in the corner bands and a single rectangle between them: the
+// software renderer fills rectangles far faster than it rasterises triangles (a big panel as
+// a triangle fan took milliseconds). Spans never overlap, so a translucent colour blends once.
+void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius) {
+    radius = std::min({radius, box.w / 2, box.h / 2});
+    const int top = static_cast<int>(std::lround(box.y));
+    const int bottom = static_cast<int>(std::lround(box.y + box.h));
+    const float bandTop = box.y + radius, bandBottom = box.y + box.h - radius;
+    std::vector<SDL_Rect> spans;
+    spans.reserve(static_cast<size_t>(2 * radius + 3));
+    int fullFrom = -1;  // first row of the current run of full-width rows
+    auto flushFull = [&](int row) {
+        if (fullFrom < 0) return;
+        const int l = static_cast<int>(std::lround(box.x)), r = static_cast<int>(std::lround(box.x + box.w));
+        spans.push_back({l, fullFrom, r - l, row - fullFrom});
+        fullFrom = -1;
+    };
+    for (int row = top; row < bottom; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;  // pixel centre
+        float dy = 0;
+        if (y < bandTop) dy = bandTop - y;
+        else if (y > bandBottom) dy = y - bandBottom;
+        if (dy <= 0) {
+            if (fullFrom < 0) fullFrom = row;
+            continue;
+        }
+        flushFull(row);
+        if (dy >= radius) continue;
+        const float inset = radius - std::sqrt(radius * radius - dy * dy);
+        const int l = static_cast<int>(std::lround(box.x + inset));
+        const int r = static_cast<int>(std::lround(box.x + box.w - inset));
+        if (r > l) spans.push_back({l, row, r - l, 1});
+    }
+    flushFull(bottom);
+    if (!spans.empty()) SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
 }
 
 // ---------------------------------------------------------------- sprites
@@ -291,9 +331,53 @@ void SdlRenderer::DrawText(const TextDraw& t) {
 // ---------------------------------------------------------------- lines, clip, output
 void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) {
     if (px.size() < 2 || c.a == 0) return;
+    if (dashPx <= 0 && px.size() == 2 && DrawStraightSegment(px[0], px[1], widthPx, c, roundCaps)) return;
     Mesh2D mesh;
     mesh.AddPolyline(px, widthPx, dashPx, roundCaps);
     RenderMesh(renderer_, mesh, c, size_.y);
+}
+
+// A horizontal or vertical segment (the grid's rulings, most drawn lines) as one filled
+// rectangle covering the same pixels as its two triangles, with round caps as rows of pixels:
+// the software renderer fills rectangles many times faster than it rasterises triangles.
+bool SdlRenderer::DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color c, bool roundCaps) {
+    const float hw = widthPx / 2;
+    const bool horizontal = std::fabs(a.y - b.y) < 1e-3f, vertical = std::fabs(a.x - b.x) < 1e-3f;
+    if (horizontal == vertical || hw <= 0) return false;  // slanted, or a single point
+    const float reach = roundCaps ? 0 : hw;               // square ends reach past the points
+    float x0, x1, y0, y1;
+    if (horizontal) {
+        x0 = std::min(a.x, b.x) - reach, x1 = std::max(a.x, b.x) + reach, y0 = a.y - hw, y1 = a.y + hw;
+    } else {
+        y0 = std::min(a.y, b.y) - reach, y1 = std::max(a.y, b.y) + reach, x0 = a.x - hw, x1 = a.x + hw;
+    }
+    // The pixels whose centres lie inside, as the triangle rasteriser picks them.
+    const int l = static_cast<int>(std::ceil(x0 - 0.5f)), r = static_cast<int>(std::ceil(x1 - 0.5f));
+    const int t = static_cast<int>(std::ceil(size_.y - y1 - 0.5f)), btm = static_cast<int>(std::ceil(size_.y - y0 - 0.5f));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const bool opaque = c.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> spans;
+    if (r > l && btm > t) spans.push_back({l, t, r - l, btm - t});
+    if (roundCaps) {
+        AddDiscSpans(a, hw, spans);
+        AddDiscSpans(b, hw, spans);
+    }
+    SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// The rows of a disc (centre in pixels, origin bottom-left), one span per pixel row.
+void SdlRenderer::AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rect>& spans) const {
+    const float cy = size_.y - centre.y;
+    const int top = static_cast<int>(std::ceil(cy - radius - 0.5f)), bottom = static_cast<int>(std::ceil(cy + radius - 0.5f));
+    for (int row = top; row < bottom; ++row) {
+        const float dy = static_cast<float>(row) + 0.5f - cy;
+        const float half = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        const int l = static_cast<int>(std::ceil(centre.x - half - 0.5f)), r = static_cast<int>(std::ceil(centre.x + half - 0.5f));
+        if (r > l) spans.push_back({l, row, r - l, 1});
+    }
 }
 
 void SdlRenderer::SetClip(const RectF* px) {

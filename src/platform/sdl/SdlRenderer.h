@@ -57,6 +57,9 @@ private:
     SDL_Surface* LoadSpriteSurface(const std::string& sprite, int w, int h);
     std::vector<std::string> LayoutLines(const std::string& text, TTF_Font* font, float maxWidth, bool wrap);
     int LineWidth(TTF_Font* font, const std::string& line);
+    void FillRoundedRect(const SDL_FRect& box, float radiusPx);
+    bool DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color c, bool roundCaps);
+    void AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rect>& spans) const;
     SDL_FRect ToSdl(const RectF& r) const { return {r.x, size_.y - (r.y + r.h), r.w, r.h}; }
     void WarnOnce(const std::string& line);
 

@@ -1,0 +1,84 @@
+#include "GameHarness.h"
+
+#include "layouts/SceneTable.h"
+#include "localization/LanguagesLoader.h"
+#include "model/SaveFile.h"
+#include "model/StateManager.h"
+#include "platform/Device.h"
+#include "platform/LocalizationService.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "services/ServiceWiring.h"
+
+int ClipCounter::LoadClip(const std::string& path) {
+    clips.push_back(path);
+    plays.push_back(0);
+    return static_cast<int>(clips.size()) - 1;
+}
+
+void ClipCounter::Play(int clip, float) {
+    if (clip >= 0 && static_cast<size_t>(clip) < plays.size()) ++plays[static_cast<size_t>(clip)];
+}
+
+int ClipCounter::Played(const std::string& name) const {
+    int n = 0;
+    for (size_t i = 0; i < clips.size(); ++i) n += clips[i].find(name) != std::string::npos ? plays[i] : 0;
+    return n;
+}
+
+GameHarness::GameHarness(Vector2 screen) : backend(screen) {
+    Log::SetQuiet(true);
+    Log::ClearRecent();
+    StateManager::GetInstance()->ResetForTests();
+    LanguagesLoader::GetInstance()->ResetForTests();
+    LocalizationService::Instance().ResetForTests();
+    // What the command line sets for: --headless --offline --system-language en --data-dir.
+    Device::SetHeadless(true);
+    Device::SetReachabilityOverride(0);
+    Device::SetSystemLanguage("en");
+    Device::SetPersistentDataPath(data.Path());
+    Device::SetScreenSize(screen);
+    Preferences::Reload();
+    AudioOut::Install(audio);
+    world.SetScreenSize(screen);
+}
+
+GameHarness::~GameHarness() {
+    AudioOut::Install(std::make_shared<SilentAudioOut>());
+    LocalizationService::Instance().ResetForTests();
+    LanguagesLoader::GetInstance()->ResetForTests();
+    StateManager::GetInstance()->ResetForTests();
+    Device::SetPersistentDataPath("");
+    Device::SetSystemLanguage("");
+    Device::SetReachabilityOverride(-1);
+    Device::SetHeadless(false);
+    Preferences::Reload();
+    Log::SetQuiet(false);
+}
+
+ScriptResult GameHarness::Launch() {
+    // As the application's start: services, the scene table, scene 0.
+    InstallServices(world, container);
+    RegisterScenes(world);
+    world.LoadSceneNow(SceneIndex::MainMenu);
+    // The tables are read on a worker thread while game time runs far faster than real time;
+    // waiting for the worker keeps the covers' lifting at the same frame on a busy machine.
+    Frames(1);
+    LocalizationService::Instance().WaitForWorkerForTests();
+    return Run("wait 1\nclick OnboardingStartButton\nwait 0.5\n");
+}
+
+ScriptResult GameHarness::Run(const std::string& script) { return ScriptRunner::Run(script, world, backend); }
+
+void GameHarness::Frames(int n) {
+    for (int i = 0; i < n; ++i) world.RunFrame(1.0f / 60, {}, &backend);
+}
+
+std::optional<StateManagerData> GameHarness::Saved(std::string* error) const {
+    auto text = SaveFile::Read(SavePath());
+    if (!text) {
+        if (error) *error = "no save file";
+        return std::nullopt;
+    }
+    return StateManagerData::FromJsonText(*text, StateManagerData{}, error);
+}
