@@ -1,6 +1,9 @@
 // gridpaper: the game's entry point. Parses the command line and runs the application.
 #include <cstdio>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -8,6 +11,13 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Texture pixels come and go as the renderer's caches turn over. With glibc's default the
+    // threshold for giving big blocks their own mapping rises after the first frees, and the
+    // pixels then fragment the heap, which keeps the freed memory: resident size crept up level
+    // after level. A fixed threshold hands every big block back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedCommandLine parsed = CommandLine::Parse(args);
     if (parsed.exitCode >= 0) {

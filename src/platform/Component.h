@@ -5,6 +5,7 @@
 // end of the frame in which it was destroyed.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/LifeToken.h"
@@ -37,6 +38,9 @@ public:
     void StopAllRoutines();
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // False when the component's class keeps the empty Update: the frame loop then leaves it
+    // out once it has started (a scene can hold thousands of such components).
+    virtual bool HasUpdate() const { return true; }
 
     // Lifecycle hooks.
     virtual void Awake() {}
@@ -60,6 +64,9 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    // What the frame loop draws of this component, found by World on first use (a cast per
+    // component per frame was most of a frame's cost in a scene of a few thousand nodes).
+    mutable unsigned char drawKinds_ = 0;
     LifeToken life_;
 };
 
@@ -70,5 +77,12 @@ public:
     using Base::Base;
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    bool HasUpdate() const override {
+        // An Update this class cannot see (private) counts as one.
+        if constexpr (requires { &Derived::Update; })
+            return !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+        else
+            return true;
     }
 };

@@ -156,14 +156,15 @@ void World::DispatchInput(const std::vector<InputEvent>& events) {
 void World::UpdatePhase() {
     auto run = [&](Node* root) {
         std::vector<Handle<Component>> comps;
+        if (!root->ActiveInHierarchy()) return;
         std::vector<Node*> stack{root};
         while (!stack.empty()) {
             Node* n = stack.back();
             stack.pop_back();
-            if (!n->ActiveInHierarchy()) continue;
-            for (auto& c : n->Components()) comps.emplace_back(c.get());
-            auto kids = n->Children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+            for (auto& c : n->Components())
+                if (!c->started_ || c->HasUpdate()) comps.emplace_back(c.get());
+            for (size_t i = n->ChildCount(); i-- > 0;)
+                if (Node* child = n->Child(i); ActiveUnderActiveParent(child)) stack.push_back(child);
         }
         // Start first for everything that existed when the frame began, then Update.
         for (auto& h : comps) {
@@ -316,8 +317,35 @@ Node* World::HitTest(Vector2 px) const {
 
 void World::CollectCanvases(Node* n, std::vector<Node*>& out) const {
     if (!n->ActiveInHierarchy()) return;
-    if (n->GetComponent<Canvas>()) { out.push_back(n); return; }
-    for (Node* ch : n->Children()) CollectCanvases(ch, out);
+    std::vector<Node*> stack{n};
+    while (!stack.empty()) {
+        Node* at = stack.back();
+        stack.pop_back();
+        if (HasCanvas(at)) {
+            out.push_back(at);
+            continue;
+        }
+        for (size_t i = at->ChildCount(); i-- > 0;)
+            if (Node* child = at->Child(i); ActiveUnderActiveParent(child)) stack.push_back(child);
+    }
+}
+
+unsigned char World::DrawKinds(const Component* c) {
+    if (!(c->drawKinds_ & kKindsKnown)) {
+        unsigned char k = kKindsKnown;
+        if (dynamic_cast<const Canvas*>(c)) k |= kCanvasKind;
+        if (dynamic_cast<const LineRenderer*>(c)) k |= kLineKind;
+        else if (dynamic_cast<const Image*>(c)) k |= kImageKind;
+        else if (dynamic_cast<const TextLabel*>(c)) k |= kTextKind;
+        c->drawKinds_ = k;
+    }
+    return c->drawKinds_;
+}
+
+bool World::HasCanvas(const Node* n) {
+    for (auto& c : n->Components())
+        if (DrawKinds(c.get()) & kCanvasKind) return true;
+    return false;
 }
 
 namespace {
@@ -377,24 +405,25 @@ void World::RouteWheel(const InputEvent& e) {
 bool World::NeedsRedraw() const { return screenChanged_ || renderedStamp_ != Node::ChangeStamp(); }
 
 // ---------------------------------------------------------------- rendering
-namespace {
-struct DrawItem {
+struct World::DrawItem {
     int order;
     const Node* node;
     const Component* comp;
 };
 
-void CollectWorldItems(const Node* n, std::vector<DrawItem>& out) {
-    if (!n->ActiveInHierarchy() || n->GetComponent<Canvas>()) return;
+// `n` is active in the hierarchy (checked by the caller for the root, here for the rest).
+void World::CollectWorldItems(const Node* n, std::vector<DrawItem>& out) {
+    if (HasCanvas(n)) return;
     for (auto& c : n->Components()) {
         if (!c->Enabled()) continue;
-        if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) out.push_back({lr->sortingOrder, n, lr});
-        else if (auto* im = dynamic_cast<const Image*>(c.get())) out.push_back({im->sortingOrder, n, im});
-        else if (auto* tl = dynamic_cast<const TextLabel*>(c.get())) out.push_back({tl->sortingOrder, n, tl});
+        const unsigned char k = DrawKinds(c.get());
+        if (k & kLineKind) out.push_back({static_cast<const LineRenderer*>(c.get())->sortingOrder, n, c.get()});
+        else if (k & kImageKind) out.push_back({static_cast<const Image*>(c.get())->sortingOrder, n, c.get()});
+        else if (k & kTextKind) out.push_back({static_cast<const TextLabel*>(c.get())->sortingOrder, n, c.get()});
     }
-    for (size_t i = 0; i < n->ChildCount(); ++i) CollectWorldItems(n->Child(i), out);
+    for (size_t i = 0; i < n->ChildCount(); ++i)
+        if (const Node* child = n->Child(i); ActiveUnderActiveParent(child)) CollectWorldItems(child, out);
 }
-}  // namespace
 
 void World::Render(RenderBackend& backend) {
     SetScreenSize(backend.OutputSize());
@@ -403,9 +432,12 @@ void World::Render(RenderBackend& backend) {
 
     auto drawComponent = [&](const Node* n, const Component* c, bool screenSpace, const RectF& clip) {
         (void)clip;
+        const unsigned char kind = DrawKinds(c);
+        if (!(kind & (kLineKind | kImageKind | kTextKind))) return;
         float unit = screenSpace ? 1.0f : ppu;  // pixels per node unit at scale 1
         Vector3 ls = n->LossyScale();
-        if (auto* lr = dynamic_cast<const LineRenderer*>(c)) {
+        if (kind & kLineKind) {
+            auto* lr = static_cast<const LineRenderer*>(c);
             if (lr->Points().size() < 2) return;
             std::vector<Vector2> px;
             px.reserve(lr->Points().size());
@@ -432,10 +464,12 @@ void World::Render(RenderBackend& backend) {
         if (!n->HasRect()) return;
         RectF r = screenSpace ? n->WorldRect() : ScreenRectOf(n);
         if (r.w <= 0.5f || r.h <= 0.5f) return;
-        if (auto* im = dynamic_cast<const Image*>(c)) {
+        if (kind & kImageKind) {
+            auto* im = static_cast<const Image*>(c);
             if (im->Sprite().empty()) backend.FillRect(r, im->GetColor(), im->cornerRadius * unit * ls.x);
             else backend.DrawSprite(im->Sprite(), r, im->GetColor(), im->preserveAspect);
-        } else if (auto* tl = dynamic_cast<const TextLabel*>(c)) {
+        } else {
+            auto* tl = static_cast<const TextLabel*>(c);
             if (tl->Text().empty()) return;
             TextDraw t;
             t.text = tl->Text();
@@ -453,8 +487,8 @@ void World::Render(RenderBackend& backend) {
 
     // World space, by sorting order (stable: tree order within an order).
     std::vector<DrawItem> items;
-    CollectWorldItems(sceneRoot_.get(), items);
-    CollectWorldItems(persistentRoot_.get(), items);
+    if (sceneRoot_->ActiveInHierarchy()) CollectWorldItems(sceneRoot_.get(), items);
+    if (persistentRoot_->ActiveInHierarchy()) CollectWorldItems(persistentRoot_.get(), items);
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
     RectF full{0, 0, screen_.x, screen_.y};
     for (auto& it : items) drawComponent(it.node, it.comp, false, full);
@@ -467,7 +501,7 @@ void World::Render(RenderBackend& backend) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
     });
     std::function<void(const Node*, RectF, bool)> drawTree = [&](const Node* n, RectF clip, bool clipped) {
-        if (!n->ActiveInHierarchy()) return;
+        if (!ActiveUnderActiveParent(n)) return;  // the canvases themselves were found active
         for (auto& c : n->Components())
             if (c->Enabled()) drawComponent(n, c.get(), true, clip);
         if (n->ClipsChildren() && n->HasRect()) {

@@ -86,6 +86,14 @@ private:
     void DoLoadScene(int index);
     void ForEachComponent(Node* root, const std::function<void(Component*)>& fn);
     void CollectCanvases(Node* n, std::vector<Node*>& out) const;
+    // Per-frame walks descend only into active nodes, so a child's own flags say whether it is
+    // active in the hierarchy: no walk up the parents for every node.
+    static bool ActiveUnderActiveParent(const Node* n) { return n->activeSelf_ && !n->building_; }
+    enum DrawKind : unsigned char { kKindsKnown = 1, kCanvasKind = 2, kLineKind = 4, kImageKind = 8, kTextKind = 16 };
+    static unsigned char DrawKinds(const Component* c);
+    static bool HasCanvas(const Node* n);
+    struct DrawItem;
+    static void CollectWorldItems(const Node* n, std::vector<DrawItem>& out);
     void RouteDown(const InputEvent& e);
     void RouteMove(const InputEvent& e);
     void RouteUp(const InputEvent& e);

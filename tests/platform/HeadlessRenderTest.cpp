@@ -12,6 +12,7 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SoftwareRenderBackend.h"
 
 namespace {
@@ -187,6 +188,9 @@ TEST_F(HeadlessRenderTest, TextureCachesStayBoundedOverALongSession) {
         loop->Step();
     }
     Log::SetQuiet(false);
-    EXPECT_LE(loop->Surface().CachedTextures(), 768u);
-    EXPECT_GE(loop->Surface().CachedTextures(), 500u);
+    // Bounded by bytes: a few screens' worth of pixels, however many sizes and texts came by.
+    const Vector2 screen = loop->Surface().OutputSize();
+    const double screens = SdlRenderer::kSpriteCacheScreens + SdlRenderer::kTextCacheScreens;
+    EXPECT_LE(static_cast<double>(loop->Surface().CachedTextureBytes()), screen.x * screen.y * 4 * screens);
+    EXPECT_GE(loop->Surface().CachedTextures(), 2u) << "what the last frame drew stays cached";
 }

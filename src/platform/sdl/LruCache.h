@@ -1,6 +1,8 @@
 #pragma once
-// A bounded map that forgets the least recently used entry when full. The renderer keeps its
-// sprite textures, text textures and opened fonts in these so a long session does not grow.
+// A bounded map that forgets the least recently used entries when full. Each entry has a
+// weight (1 unless given) and the capacity bounds their sum, so the renderer can bound its
+// sprite and text textures by bytes and its opened fonts by count; a long session does not
+// grow. The newest entry always stays, even when it alone weighs more than the capacity.
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -21,37 +23,49 @@ public:
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         order_.splice(order_.begin(), order_, it->second);
-        return &it->second->second;
+        return &it->second->value;
     }
     // Stores a value, evicting the oldest entries beyond the capacity.
-    Value& Put(const Key& key, Value value) {
-        if (auto it = index_.find(key); it != index_.end()) {
-            if (release_) release_(it->second->second);
-            order_.erase(it->second);
-            index_.erase(it);
-        }
-        order_.emplace_front(key, std::move(value));
+    Value& Put(const Key& key, Value value, size_t weight = 1) {
+        if (auto it = index_.find(key); it != index_.end()) Drop(it->second);
+        order_.push_front({key, std::move(value), weight});
         index_[key] = order_.begin();
-        while (order_.size() > capacity_) {
-            auto& last = order_.back();
-            if (release_) release_(last.second);
-            index_.erase(last.first);
-            order_.pop_back();
-        }
-        return order_.front().second;
+        weight_ += weight;
+        while (weight_ > capacity_ && order_.size() > 1) Drop(std::prev(order_.end()));
+        return order_.front().value;
+    }
+    // A new capacity; entries beyond it go at once.
+    void SetCapacity(size_t capacity) {
+        capacity_ = capacity ? capacity : 1;
+        while (weight_ > capacity_ && order_.size() > 1) Drop(std::prev(order_.end()));
     }
     void Clear() {
         if (release_)
-            for (auto& e : order_) release_(e.second);
+            for (auto& e : order_) release_(e.value);
         order_.clear();
         index_.clear();
+        weight_ = 0;
     }
     size_t Size() const { return order_.size(); }
+    size_t Weight() const { return weight_; }
     size_t Capacity() const { return capacity_; }
 
 private:
+    struct Entry {
+        Key key;
+        Value value;
+        size_t weight;
+    };
+    void Drop(typename std::list<Entry>::iterator it) {
+        if (release_) release_(it->value);
+        weight_ -= it->weight;
+        index_.erase(it->key);
+        order_.erase(it);
+    }
+
     size_t capacity_;
+    size_t weight_ = 0;
     Release release_;
-    std::list<std::pair<Key, Value>> order_;
-    std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator, Hash> index_;
+    std::list<Entry> order_;
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
 };

@@ -17,6 +17,11 @@ const std::optional<FontFiles>& LocatedFonts() {
     return fonts;
 }
 
+size_t ScreenBytes(Vector2 size, float screens) {
+    return static_cast<size_t>(std::max(1.0f, size.x) * std::max(1.0f, size.y) * 4 * screens);
+}
+size_t TextureBytes(int w, int h) { return static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) * 4; }
+
 void ReleaseTexture(SDL_Texture* t) {
     if (t) SDL_DestroyTexture(t);
 }
@@ -45,8 +50,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vector2 size, std::function<voi
       size_(size),
       present_(std::move(present)),
       fontCache_(kFontCacheSize, [](TTF_Font*& f) { if (f) TTF_CloseFont(f); }),
-      sprites_(kSpriteCacheSize, [](CachedTexture& t) { ReleaseTexture(t.texture); }),
-      texts_(kTextCacheSize, [](CachedTexture& t) { ReleaseTexture(t.texture); }) {
+      sprites_(ScreenBytes(size, kSpriteCacheScreens), [](CachedTexture& t) { ReleaseTexture(t.texture); }),
+      texts_(ScreenBytes(size, kTextCacheScreens), [](CachedTexture& t) { ReleaseTexture(t.texture); }) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
@@ -59,6 +64,12 @@ SdlRenderer::~SdlRenderer() {
     texts_.Clear();
     fontCache_.Clear();
     if (ttfReady_) TTF_Quit();
+}
+
+void SdlRenderer::SetOutputSize(Vector2 size) {
+    size_ = size;
+    sprites_.SetCapacity(ScreenBytes(size, kSpriteCacheScreens));
+    texts_.SetCapacity(ScreenBytes(size, kTextCacheScreens));
 }
 
 void SdlRenderer::WarnOnce(const std::string& line) {
@@ -160,7 +171,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& 
     }
     CachedTexture t{MakeTexture(renderer_, s), w, h};
     if (!t.texture) return nullptr;
-    return &sprites_.Put(key, t);
+    return &sprites_.Put(key, t, TextureBytes(w, h));
 }
 
 void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) {
@@ -266,7 +277,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& li
     int w = s->w, h = s->h;
     CachedTexture t{MakeTexture(renderer_, s), w, h};
     if (!t.texture) return nullptr;
-    return &texts_.Put(key, t);
+    return &texts_.Put(key, t, TextureBytes(w, h));
 }
 
 Vector2 SdlRenderer::MeasureText(const std::string& text, float sizePx, bool bold) {

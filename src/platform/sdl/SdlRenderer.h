@@ -26,7 +26,7 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    void SetOutputSize(Vector2 size) { size_ = size; }
+    void SetOutputSize(Vector2 size);
     bool HasFont() const { return fonts_.has_value(); }
     size_t CachedTextures() const { return sprites_.Size() + texts_.Size(); }
 
@@ -41,9 +41,12 @@ public:
     void Present() override;
     bool SavePng(const std::string& path) override;
 
-    static constexpr size_t kSpriteCacheSize = 256;
-    static constexpr size_t kTextCacheSize = 512;
+    // Texture budgets in screens' worth of pixels (4 bytes each): enough for everything one
+    // frame draws, whatever the screen size, and no more, so memory stays flat over a session.
+    static constexpr float kSpriteCacheScreens = 3;
+    static constexpr float kTextCacheScreens = 1;
     static constexpr size_t kFontCacheSize = 24;
+    size_t CachedTextureBytes() const { return sprites_.Weight() + texts_.Weight(); }
 
 private:
     struct CachedTexture {

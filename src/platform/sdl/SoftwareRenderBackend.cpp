@@ -49,6 +49,7 @@ Color SoftwareRenderBackend::PixelAt(int x, int y) const {
 
 bool SoftwareRenderBackend::HasFont() const { return impl_->draw->HasFont(); }
 size_t SoftwareRenderBackend::CachedTextures() const { return impl_->draw->CachedTextures(); }
+size_t SoftwareRenderBackend::CachedTextureBytes() const { return impl_->draw->CachedTextureBytes(); }
 Vector2 SoftwareRenderBackend::OutputSize() const { return impl_->draw->OutputSize(); }
 void SoftwareRenderBackend::Clear(Color c) { impl_->draw->Clear(c); }
 void SoftwareRenderBackend::FillRect(const RectF& px, Color c, float r) { impl_->draw->FillRect(px, c, r); }

@@ -16,6 +16,7 @@ public:
     Color PixelAt(int x, int y) const;
     bool HasFont() const;
     size_t CachedTextures() const;  // sprite and text textures held now
+    size_t CachedTextureBytes() const;
 
     Vector2 OutputSize() const override;
     void Clear(Color c) override;
