@@ -15,4 +15,8 @@ ctest --preset debug -j"$(build_jobs)"
 cmake --preset asan
 cmake --build --preset asan -- -j"$(build_jobs)"
 ctest --preset asan -j"$(build_jobs)"
+
+# A short run of every fuzz target on its committed corpus (fuzz/run.sh runs them longer).
+ensure_packages "${FUZZ_PACKAGES[@]}"
+bash fuzz/run.sh all 10
 echo "All tests passed."
