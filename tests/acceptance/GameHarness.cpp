@@ -8,6 +8,8 @@
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/headless/HeadlessLoop.h"
+#include "platform/sdl/SoftwareRenderBackend.h"
 #include "services/ServiceWiring.h"
 
 int ClipCounter::LoadClip(const std::string& path) {
@@ -26,24 +28,16 @@ int ClipCounter::Played(const std::string& name) const {
     return n;
 }
 
-GameHarness::GameHarness(Vector2 screen) : backend(screen) {
+GameHarness::GameHarness(Vector2 screen) : screen_(screen), null_(screen) {
     Log::SetQuiet(true);
     Log::ClearRecent();
-    StateManager::GetInstance()->ResetForTests();
-    LanguagesLoader::GetInstance()->ResetForTests();
-    LocalizationService::Instance().ResetForTests();
-    // What the command line sets for: --headless --offline --system-language en --data-dir.
-    Device::SetHeadless(true);
-    Device::SetReachabilityOverride(0);
-    Device::SetSystemLanguage("en");
-    Device::SetPersistentDataPath(data.Path());
-    Device::SetScreenSize(screen);
-    Preferences::Reload();
     AudioOut::Install(audio);
-    world.SetScreenSize(screen);
+    Fresh();
 }
 
 GameHarness::~GameHarness() {
+    session_.reset();
+    pixels_.reset();
     AudioOut::Install(std::make_shared<SilentAudioOut>());
     LocalizationService::Instance().ResetForTests();
     LanguagesLoader::GetInstance()->ResetForTests();
@@ -56,22 +50,52 @@ GameHarness::~GameHarness() {
     Log::SetQuiet(false);
 }
 
+// What a new process starts with: no state but the data folder.
+void GameHarness::Fresh() {
+    session_.reset();
+    StateManager::GetInstance()->ResetForTests();
+    LanguagesLoader::GetInstance()->ResetForTests();
+    LocalizationService::Instance().ResetForTests();
+    // What the command line sets for: --headless --offline --system-language en --data-dir.
+    Device::SetHeadless(true);
+    Device::SetReachabilityOverride(0);
+    Device::SetSystemLanguage("en");
+    Device::SetPersistentDataPath(data.Path());
+    Device::SetScreenSize(screen_);
+    Preferences::Reload();
+    session_ = std::make_unique<Session>();
+    session_->world.SetScreenSize(screen_);
+}
+
 ScriptResult GameHarness::Launch() {
     // As the application's start: services, the scene table, scene 0.
-    InstallServices(world, container);
-    RegisterScenes(world);
-    world.LoadSceneNow(SceneIndex::MainMenu);
+    InstallServices(world(), session_->container);
+    RegisterScenes(world());
+    world().LoadSceneNow(SceneIndex::MainMenu);
     // The tables are read on a worker thread while game time runs far faster than real time;
     // waiting for the worker keeps the covers' lifting at the same frame on a busy machine.
     Frames(1);
     LocalizationService::Instance().WaitForWorkerForTests();
-    return Run("wait 1\nclick OnboardingStartButton\nwait 0.5\n");
+    ScriptResult r = Run("wait 1\n");
+    if (r.ok && Active("OnboardingStartButton")) r = Run("click OnboardingStartButton\nwait 0.5\n");
+    return r;
 }
 
-ScriptResult GameHarness::Run(const std::string& script) { return ScriptRunner::Run(script, world, backend); }
+ScriptResult GameHarness::Relaunch() {
+    Fresh();
+    return Launch();
+}
+
+ScriptResult GameHarness::Run(const std::string& script) { return ScriptRunner::Run(script, world(), null_); }
+
+void GameHarness::Step(const std::vector<InputEvent>& events, bool pixels) {
+    if (pixels && !pixels_) pixels_ = SoftwareRenderBackend::Create(screen_);
+    RenderBackend* backend = pixels && pixels_ ? static_cast<RenderBackend*>(pixels_.get()) : &null_;
+    world().RunFrame(HeadlessLoop::kFrameSeconds, events, backend);
+}
 
 void GameHarness::Frames(int n) {
-    for (int i = 0; i < n; ++i) world.RunFrame(1.0f / 60, {}, &backend);
+    for (int i = 0; i < n; ++i) Step({});
 }
 
 std::optional<StateManagerData> GameHarness::Saved(std::string* error) const {

@@ -95,7 +95,7 @@ TEST_P(PlayThroughTest, EveryLevelIsDrawnByTouchAndSaved) {
             if (r.ok && game.Active("BannerCloseButton")) r = game.Run(level_script::CloseBanner());
             ASSERT_TRUE(r.ok) << level << ": going on to the next level: " << r.Describe();
         } else {
-            OpenLevelAtStart(game.world, std::string(LevelName(d.level)), number + 1);  // as --level does
+            OpenLevelAtStart(game.world(), std::string(LevelName(d.level)), number + 1);  // as --level does
             game.Frames(30);
         }
     }
