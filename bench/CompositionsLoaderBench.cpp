@@ -54,9 +54,8 @@ static void BM_LoadLevelFromJSON2_60Segments(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevelFromJSON2_60Segments);
 
-// The reading alone, without the file.
-static void BM_LevelFileReader_60Segments(benchmark::State& state) {
-    const std::string text = SixtySegmentLevel();
+// Reads `text` once per iteration; the two reader benchmarks differ only in the text.
+static void TimeReading(benchmark::State& state, const std::string& text) {
     Composition out;
     std::string title, area, error;
     for (auto _ : state) {
@@ -64,6 +63,12 @@ static void BM_LevelFileReader_60Segments(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The reading alone, without the file.
+static void BM_LevelFileReader_60Segments(benchmark::State& state) {
+    const std::string text = SixtySegmentLevel();
+    TimeReading(state, text);
 }
 BENCHMARK(BM_LevelFileReader_60Segments);
 
@@ -75,12 +80,6 @@ static void BM_LevelFileReader_60SegmentsCompact(benchmark::State& state) {
         if (c == '"') inString = !inString;
         if (inString || (c != ' ' && c != '\n')) text += c;
     }
-    Composition out;
-    std::string title, area, error;
-    for (auto _ : state) {
-        if (!LevelFileReader::Read(text, out, title, area, error)) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    TimeReading(state, text);
 }
 BENCHMARK(BM_LevelFileReader_60SegmentsCompact);

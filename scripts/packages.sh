@@ -6,6 +6,8 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libs
                libsdl2-mixer-dev libfontconfig-dev fonts-sil-andika fonts-dejavu-core nlohmann-json3-dev)
 # And to build and run the tests and benchmarks.
 TEST_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
+# The fuzz targets are built with clang and its sanitizer runtime.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()

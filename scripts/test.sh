@@ -16,7 +16,7 @@ cmake --preset asan
 cmake --build --preset asan -- -j"$(build_jobs)"
 ctest --preset asan -j"$(build_jobs)"
 
-# Every fuzz target a short while on its committed corpus (clang's libFuzzer, ASan+UBSan).
-ensure_packages clang libclang-rt-14-dev
-bash fuzz/run.sh all "${GRIDPAPER_FUZZ_SECONDS:-20}"
+# A short run of every fuzz target on its committed corpus (fuzz/run.sh runs them longer).
+ensure_packages "${FUZZ_PACKAGES[@]}"
+bash fuzz/run.sh all 10
 echo "All tests passed."

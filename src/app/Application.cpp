@@ -130,6 +130,11 @@ int Application::RunWindowed(World& world) {
 
 int Application::Run() {
     if (int code = Prepare(); code >= 0) return code;
-    World world;
-    return options_.headless ? RunHeadless(world) : RunWindowed(world);
+    int code = 0;
+    {
+        World world;
+        code = options_.headless ? RunHeadless(world) : RunWindowed(world);
+    }
+    ShutdownServices();
+    return code;
 }

@@ -138,7 +138,7 @@ CoefNewSize Drawing::NewSize(Node* parent) {
 void Drawing::DrawCollection(Node* parent) {
     if (!parent) return;
     for (Node* child : parent->Children()) Node::Destroy(child);
-    const auto [parentPosition, offset, coef] = NewSize(parent);
+    const CoefNewSize fit = NewSize(parent);
     // On a screen canvas positions are pixels: keep the card's lines as thick, relative to the
     // field, as they would be in the scene.
     float width = kCardLineWidth;
@@ -150,7 +150,8 @@ void Drawing::DrawCollection(Node* parent) {
             if (!renderer) continue;
             renderer->widthMultiplier = width;
             auto at = [&](Vector2 point) {
-                return Vector3{offset.x + (parentPosition.x + coef * point.x), offset.y + (parentPosition.y + coef * point.y), 0};
+                return Vector3{fit.offset.x + (fit.parentPosition.x + fit.coef * point.x),
+                               fit.offset.y + (fit.parentPosition.y + fit.coef * point.y), 0};
             };
             renderer->SetPositions({at(line.pointA), at(line.pointB)});
         }

@@ -81,7 +81,7 @@ void Drawing::SecondPointDetect(DrawingContext& ctx, MethodLocation location, Ve
         // The child now drags between the two points: the caption names both of them.
         const Line& line = linesSource[static_cast<size_t>(currentIndex)];
         CurrentCoord = line.pointB;
-        _coordinateName = "B";
+        _coordinateName.assign(1, 'B');  // a literal here trips a false -Wrestrict in GCC 12
         SetCaption(DragCaption(line));
         ShortVibrate();
     }

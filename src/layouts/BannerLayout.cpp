@@ -4,7 +4,7 @@
 #include "layouts/UiBuilder.h"
 
 namespace {
-constexpr Color ToColor(PaletteColor c, std::uint8_t a = 255) { return {c.r, c.g, c.b, a}; }
+using ui::ToColor;
 constexpr Color kChip{255, 255, 255, 235};
 constexpr float kMargin = 28;
 }  // namespace

@@ -11,7 +11,7 @@
 namespace game_field {
 namespace {
 
-Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 constexpr float kCardHeight = 150;
 constexpr float kCurrentWidth = 320;

@@ -9,6 +9,7 @@
 #include "drawing/Palette.h"
 #include "field/FieldManager.h"
 #include "layouts/FieldLayoutParts.h"
+#include "layouts/UiBuilder.h"
 #include "model/ColorIndex.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
@@ -18,7 +19,7 @@
 namespace game_field {
 namespace {
 
-Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 // A polyline in the node's own units (so moving or scaling the node moves the line).
 LineRenderer* LocalLine(Node* node, std::vector<Vector3> points, float width, Color color, int order, bool roundCaps) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kFieldTable = "Field scene";
 
-Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
+using ui::ToColor;
 
 // A label whose text follows the interface language.
 TextLabel* LocalizedText(Node* parent, const std::string& name, const std::string& key, float fontSize, Vector2 size,

@@ -49,7 +49,7 @@ GameField BuildGameField(World& world, Node* root) {
     Camera& camera = world.MainCamera();
     camera.position = metrics.cameraPosition;
     camera.orthographicSize = metrics.orthographicSize;
-    camera.background = Color{kPaperColor.r, kPaperColor.g, kPaperColor.b, 255};
+    camera.background = ui::ToColor(kPaperColor);
 
     auto* drawing = fieldRoot->AddChild("Drawing")->AddComponent<Drawing>();
     drawing->fieldManager = field;

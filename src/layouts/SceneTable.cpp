@@ -1,7 +1,9 @@
 #include "layouts/SceneTable.h"
 
-#include "layouts/DemoLayout.h"
-#include "layouts/GameFieldLayout.h"
+#include "layouts/CollectionLayout.h"
+#include "layouts/GameSceneLayout.h"
+#include "layouts/LevelSelectionLayout.h"
+#include "layouts/MainMenuLayout.h"
 #include "layouts/ServicesLayout.h"
 #include "model/StateManager.h"
 #include "platform/World.h"
@@ -15,14 +17,12 @@ std::optional<LaunchLevel>& Requested() {
 
 void RegisterScenes(World& world) {
     world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) {
-        DemoLayout::Build(w, root);
+        BuildMainMenu(w, root);
         BuildStartupServices(root);
     });
-    world.RegisterScene(SceneIndex::LevelSelection,
-                        [](World& w, Node* root) { DemoLayout::BuildPlaceholder(w, root, "Level selection"); });
-    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_field::BuildGameFieldScene(w, root); });
-    world.RegisterScene(SceneIndex::Collection,
-                        [](World& w, Node* root) { DemoLayout::BuildPlaceholder(w, root, "Collection"); });
+    world.RegisterScene(SceneIndex::LevelSelection, [](World& w, Node* root) { BuildLevelSelection(w, root); });
+    world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_scene::BuildGameScene(w, root); });
+    world.RegisterScene(SceneIndex::Collection, [](World& w, Node* root) { BuildCollection(w, root); });
 }
 
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {

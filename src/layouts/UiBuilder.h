@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "drawing/Palette.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
@@ -22,6 +23,9 @@ inline constexpr Vector2 kTopLeft{0.0f, 1.0f};
 inline constexpr Vector2 kTopRight{1.0f, 1.0f};
 inline constexpr Vector2 kBottomLeft{0.0f, 0.0f};
 inline constexpr Vector2 kBottomRight{1.0f, 0.0f};
+
+// A palette colour (drawing/Palette.h) as a UI colour with alpha `a`.
+inline constexpr Color ToColor(PaletteColor c, unsigned char a = 255) { return Color{c.r, c.g, c.b, a}; }
 
 // A node with a rectangle of `size`, its centre at `pos` from the `anchor` point of the parent.
 Node* Rect(Node* parent, const std::string& name, Vector2 size, Vector2 anchor = kCenter, Vector2 pos = {});

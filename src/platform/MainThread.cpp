@@ -23,7 +23,7 @@ void MainThread::Post(std::function<void()> fn) {
 
 void MainThread::After(float seconds, std::function<void()> fn) {
     std::lock_guard lock(g_mutex);
-    g_timed.push_back({static_cast<double>(Time::time) + seconds, Time::frameCount, std::move(fn)});
+    g_timed.push_back({Time::timeAsDouble + seconds, Time::frameCount, std::move(fn)});
 }
 
 void MainThread::Drain() {
@@ -33,7 +33,7 @@ void MainThread::Drain() {
         run.swap(g_posted);
         // Timed work counts from the frame after it was scheduled, like a routine's wait.
         for (auto it = g_timed.begin(); it != g_timed.end();) {
-            if (Time::frameCount > it->postedFrame && static_cast<double>(Time::time) + 1e-6 >= it->due) {
+            if (Time::frameCount > it->postedFrame && Time::timeAsDouble + 1e-6 >= it->due) {
                 run.push_back(std::move(it->fn));
                 it = g_timed.erase(it);
             } else {

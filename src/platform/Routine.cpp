@@ -38,12 +38,12 @@ void EndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) c
 }
 void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     h.promise().wait = WaitKind::Seconds;
-    h.promise().until = static_cast<double>(Time::time) + seconds;
+    h.promise().until = Time::timeAsDouble + seconds;
     h.promise().frame = Time::frameCount;
 }
 void WaitMilliseconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     h.promise().wait = WaitKind::Seconds;
-    h.promise().until = static_cast<double>(Time::time) + milliseconds / 1000.0;
+    h.promise().until = Time::timeAsDouble + milliseconds / 1000.0;
     h.promise().frame = Time::frameCount;
 }
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
@@ -73,7 +73,7 @@ bool RoutineRunner::Ready(const Entry& e, bool endOfFrame) const {
     if (endOfFrame) return p.wait == WaitKind::EndOfFrame;
     switch (p.wait) {
         case WaitKind::NextFrame: return Time::frameCount > p.frame;
-        case WaitKind::Seconds: return Time::frameCount > p.frame && static_cast<double>(Time::time) + 1e-6 >= p.until;
+        case WaitKind::Seconds: return Time::frameCount > p.frame && Time::timeAsDouble + 1e-6 >= p.until;
         case WaitKind::Until: return Time::frameCount > p.frame && p.predicate && p.predicate();
         case WaitKind::Routine: return !p.awaited || p.awaited->done || p.awaited->stopped;
         default: return false;

@@ -123,7 +123,8 @@ void World::ForEachComponent(Node* root, const std::function<void(Component*)>& 
 void World::BeginFrame(float dt) {
     g_current = this;
     Time::deltaTime = dt;
-    Time::time += dt;
+    Time::timeAsDouble += dt;
+    Time::time = static_cast<float>(Time::timeAsDouble);
     ++Time::frameCount;
     Input::BeginFrame();
 }
@@ -290,7 +291,9 @@ bool TakesPointer(const Node* n, bool wantScroll) {
 Node* World::HitTestIn(Node* n, Vector2 px, bool wantScroll) const {
     if (!n->ActiveInHierarchy() || n->DestroyPending()) return nullptr;
     if (auto* canvas = n->GetComponent<Canvas>(); canvas && !canvas->inputEnabled) return nullptr;
-    bool inside = n->HasRect() && ScreenRectOf(n).Contains(px);
+    // A rectangle scaled to nothing (a hidden cover) holds no point, not even its own centre.
+    const RectF r = n->HasRect() ? ScreenRectOf(n) : RectF{};
+    bool inside = r.w > 0 && r.h > 0 && r.Contains(px);
     if (n->ClipsChildren() && !inside) return nullptr;
     auto kids = n->Children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

@@ -1,29 +1,12 @@
 #include "services/BannersContent.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/Resources.h"
-
-namespace {
-template <class T>
-void Read(const nlohmann::json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    try {
-        out = it->template get<T>();
-    } catch (const nlohmann::json::exception&) {
-        // A field of the wrong kind reads as empty; the look-ups then find nothing.
-    }
-}
-}  // namespace
+#include "services/BannerRecord.h"
 
 std::optional<BannersContent> BannersContent::Load(const std::string& resourcePath) {
-    auto text = Resources::LoadText(resourcePath);
-    if (!text) return std::nullopt;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object() || j.value("type", "") != kType) return std::nullopt;
+    auto record = BannerRecord::Open(resourcePath, kType);
+    if (!record) return std::nullopt;
     BannersContent c;
-#define GRIDPAPER_READ(field) Read(j, #field, c.field)
+#define GRIDPAPER_READ(field) record->Read(#field, c.field)
     GRIDPAPER_READ(TavvikImagesEn); GRIDPAPER_READ(TavvikImagesRu); GRIDPAPER_READ(TavvikImagesUa);
     GRIDPAPER_READ(NorrelImagesEn); GRIDPAPER_READ(NorrelImagesRu); GRIDPAPER_READ(NorrelImagesUa);
     GRIDPAPER_READ(PemmetImagesEn); GRIDPAPER_READ(PemmetImagesRu); GRIDPAPER_READ(PemmetImagesUa);

@@ -3,8 +3,10 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationTablesName.h"
 #include "platform/AdsSdk.h"
+#include "platform/AnalyticsSdk.h"
 #include "platform/Container.h"
 #include "platform/LocalAdNetwork.h"
+#include "platform/MainThread.h"
 #include "platform/MainThreadPump.h"
 #include "platform/World.h"
 #include "services/MainInstaller.h"
@@ -33,4 +35,16 @@ void InstallServices(World& world, Container& container) {
             return LocalizationManager::GetLocalizedString(LocalizationTablesName::APP_INFORMATION, key);
         };
     }
+}
+
+void ShutdownServices(Container& container) {
+    container.Clear();
+    // Take the layers out under their locks, let them go (and join their workers) outside them.
+    std::shared_ptr<AdsSdk> ads = AdsSdk::Shared();
+    AdsSdk::Install(nullptr);
+    ads.reset();
+    std::shared_ptr<AnalyticsSdk> analytics = AnalyticsSdk::Shared();
+    AnalyticsSdk::Install(nullptr);
+    analytics.reset();
+    MainThread::Reset();
 }

@@ -10,3 +10,8 @@ class World;
 Container& AppContainer();
 
 void InstallServices(World& world, Container& container = AppContainer());
+
+// Called once as the application ends, before static objects are destroyed: releases the
+// services and the SDK layers (joining their worker threads) while everything they post to is
+// still alive.
+void ShutdownServices(Container& container = AppContainer());

@@ -119,7 +119,7 @@ constexpr int kSetupUnavailable = 200;
 
 int DataFolderRun::ExitCode() const { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
-DataFolderRun RunWithDataFolder(const DataFolderSpec& spec, std::vector<std::string> argv,
+DataFolderRun RunWithDataFolder(const DataFolderSpec& setup, std::vector<std::string> argv,
                                 const std::vector<std::string>& env) {
     static int counter = 0;
     const fs::path work = fs::temp_directory_path() /
@@ -141,18 +141,18 @@ DataFolderRun RunWithDataFolder(const DataFolderSpec& spec, std::vector<std::str
         if (noMount && *noMount == '1') why = "mounting switched off";
         const bool mounted = why.empty() && PrivateMounts(why) &&
                              ::mount("tmpfs", data.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-                                     ("size=" + std::to_string(spec.sizeBytes) + ",mode=0755").c_str()) == 0;
+                                     ("size=" + std::to_string(setup.sizeBytes) + ",mode=0755").c_str()) == 0;
         if (!mounted && why.empty()) why = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-        for (const auto& [name, text] : spec.files) WriteFile(data / name, text);
+        for (const auto& [name, text] : setup.files) WriteFile(data / name, text);
         bool limitSize = false;
-        if (spec.fault == DataFolderSpec::Fault::None) {
+        if (setup.fault == DataFolderSpec::Fault::None) {
             how = mounted ? "tmpfs" : "plain folder";
         } else if (mounted) {
             how = "tmpfs";
-            if (spec.fault == DataFolderSpec::Fault::Full) Fill(data);
+            if (setup.fault == DataFolderSpec::Fault::Full) Fill(data);
             else if (::mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
                 how = "", why = std::string("cannot make the tmpfs read-only: ") + std::strerror(errno);
-        } else if (spec.fault == DataFolderSpec::Fault::Full) {
+        } else if (setup.fault == DataFolderSpec::Fault::Full) {
             how = "file-size limit", limitSize = true;
         } else if (::geteuid() != 0) {
             how = "no write permission";

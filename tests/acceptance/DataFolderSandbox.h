@@ -28,5 +28,5 @@ struct DataFolderRun {
 };
 
 // `argv` may name the folder with the placeholder "{data}".
-DataFolderRun RunWithDataFolder(const DataFolderSpec& spec, std::vector<std::string> argv,
+DataFolderRun RunWithDataFolder(const DataFolderSpec& setup, std::vector<std::string> argv,
                                 const std::vector<std::string>& env = {});

@@ -49,12 +49,12 @@ std::string PlayEasy(int number) {
 
 const std::string kToEasy = "wait 2\nclick EasyButton\nwait 0.5\n";
 
-DataFolderRun RunGame(const DataFolderSpec& spec, const std::string& script, const std::vector<std::string>& env = {}) {
+DataFolderRun RunGame(const DataFolderSpec& setup, const std::string& script, const std::vector<std::string>& env = {}) {
     TempFolder scripts;
     scripts.Write("s.txt", script);
     std::vector<std::string> e{"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
     e.insert(e.end(), env.begin(), env.end());
-    return RunWithDataFolder(spec,
+    return RunWithDataFolder(setup,
                              {GRIDPAPER_BINARY, "--headless", "--offline", "--size", "540x960", "--data-dir", "{data}",
                               "--script", scripts.File("s.txt")},
                              e);
@@ -75,10 +75,10 @@ std::optional<StateManagerData> Parse(const std::map<std::string, std::string>& 
 }  // namespace
 
 TEST(FaultTest, ADamagedSaveIsSetAsideWholeAndTheGamePlaysOn) {
-    DataFolderSpec spec;
+    DataFolderSpec setup;
     const std::string damaged = "{\"language\": 1, \"passedLevels\": [{\"levels\": [true, tru";
-    spec.files = {{"saveload_1.json", damaged}, {"preferences.json", kPreferences}};
-    auto run = RunGame(spec, kToEasy + PlayEasy(1));
+    setup.files = {{"saveload_1.json", damaged}, {"preferences.json", kPreferences}};
+    auto run = RunGame(setup, kToEasy + PlayEasy(1));
     ASSERT_TRUE(run.available) << run.how;
     EXPECT_EQ(run.ExitCode(), 0) << run.err;
     EXPECT_TRUE(HasLine(run.err, "[warning]", "saveload_1.json.corrupt")) << run.err;
@@ -93,12 +93,12 @@ TEST(FaultTest, AReadOnlyDataFolderOrAFullDiskLosesNothing) {
     for (auto fault : {DataFolderSpec::Fault::ReadOnly, DataFolderSpec::Fault::Full}) {
         const bool readOnly = fault == DataFolderSpec::Fault::ReadOnly;
         SCOPED_TRACE(readOnly ? "read-only folder" : "full disk");
-        DataFolderSpec spec;
-        spec.fault = fault;
-        spec.sizeBytes = 64 * 1024;
-        spec.files = {{"saveload_1.json", saved}, {"preferences.json", kPreferences}};
+        DataFolderSpec setup;
+        setup.fault = fault;
+        setup.sizeBytes = 64 * 1024;
+        setup.files = {{"saveload_1.json", saved}, {"preferences.json", kPreferences}};
         // Completing a level saves twice (collection, passed flag); both writes fail.
-        auto run = RunGame(spec, kToEasy + PlayEasy(1));
+        auto run = RunGame(setup, kToEasy + PlayEasy(1));
         if (!run.available) {
             std::cout << "[ skipped ] " << run.how << "\n";
             continue;
@@ -141,11 +141,11 @@ TEST(FaultTest, DamagedLevelFilesFailAloneWithTheFileAndTheReason) {
         fs::remove(level);
         if (c.text) std::ofstream(level) << c.text;
 
-        DataFolderSpec spec;
-        spec.files = {{"saveload_1.json", saved}, {"preferences.json", kPreferences}};
+        DataFolderSpec setup;
+        setup.files = {{"saveload_1.json", saved}, {"preferences.json", kPreferences}};
         // Open the broken level, poke at its field, go back, then play level 2 through.
         const std::string poke = "tap 270 500\ntap 100 600\ndown 150 500\nmove 300 500\nup 300 500\nclick BackButton\nwait 1\n";
-        auto run = RunGame(spec, kToEasy + "click 1\nwait 1\n" + poke + PlayEasy(2),
+        auto run = RunGame(setup, kToEasy + "click 1\nwait 1\n" + poke + PlayEasy(2),
                            {"GRIDPAPER_RESOURCES=" + resources.Path()});
         ASSERT_TRUE(run.available) << run.how;
         EXPECT_EQ(run.ExitCode(), 0) << "the game keeps running\n" << run.err;

@@ -92,7 +92,9 @@ TEST(SaveKillTest, EveryKillLeavesTheOldOrTheNewStateWhole) {
     std::cout << "[ kill test ] " << runs << " kills (" << duringStart << " during start-up), " << saves
               << " completed saves; file held the last reported save " << oldKept << " times, the one being written "
               << newFound << " times; " << midWrite << " kills cut a write short\n";
-    if (runs >= 100) EXPECT_GT(midWrite, 0) << "no kill landed inside a write: the test did not test it";
+    if (runs >= 100) {
+        EXPECT_GT(midWrite, 0) << "no kill landed inside a write: the test did not test it";
+    }
 }
 
 TEST(SaveKillTest, OnlyTemporariesOfEndedProcessesAreRemoved) {

@@ -63,7 +63,7 @@ TEST_F(ApplicationTest, MissingThingsGiveOneClearLine) {
 }
 
 TEST_F(ApplicationTest, WithoutAnAudioDeviceTheWindowedGameRunsSilentAndSaysSoOnce) {
-    std::string script = Write("s.txt", "frames 3\nclick DemoButton\nscreenshot " + (dir / "w.png").string() + "\n");
+    std::string script = Write("s.txt", "frames 3\nclick OnboardingStartButton\nscreenshot " + (dir / "w.png").string() + "\n");
     std::string log = (dir / "game.log").string();
     BinaryRun r = BinaryRun::Of({"--data-dir", data, "--script", script, "--log", log},
                                 {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=nonexistent"});

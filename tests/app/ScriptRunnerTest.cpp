@@ -166,7 +166,7 @@ TEST(ScriptBinaryTest, TheBinaryRunsScriptsAndReportsFailuresWithExitCodes) {
         return (dir / name).string();
     };
     std::string shot = (dir / "demo.png").string();
-    std::string good = write("good.txt", "frames 2\nclick DemoButton\nscreenshot " + shot + "\n");
+    std::string good = write("good.txt", "frames 2\nclick OnboardingStartButton\nscreenshot " + shot + "\n");
     BinaryRun ok = BinaryRun::Of({"--headless", "--data-dir", (dir / "data").string(), "--script", good});
     EXPECT_EQ(ok.code, 0) << ok.err;
     EXPECT_TRUE(fs::exists(shot));

@@ -39,7 +39,7 @@ TEST_F(DrawingLineTest, ThreeActsThenThreeBookkeepingStepsDrawOneLine) {
     TapGrid(2, 3);
     EXPECT_EQ(StateNow(), DrawingSystemState::SecondPointDetect);
     EXPECT_TRUE(Log::Contains("============== STATE: SecondPointDetect =============="));
-    EXPECT_EQ(VibrationsOf("Short"), 2u);  // the tap, then the acceptance
+    EXPECT_EQ(VibrationsOf("ShortVibrate"), 2u);  // the tap, then the acceptance
     EXPECT_EQ(Caption(), "Mark the point B(6; 3)");
     EXPECT_TRUE(drawing->_crossButtons->_firstCross->ActiveSelf());
     EXPECT_EQ(drawing->clonedPointsContainer->ChildCount(), 1u);
@@ -92,7 +92,7 @@ TEST_F(DrawingLineTest, ThreeActsThenThreeBookkeepingStepsDrawOneLine) {
     EXPECT_TRUE(drawing->checkIcon->ActiveSelf());
     EXPECT_FALSE(drawing->_crossButtons->_firstCross->ActiveSelf());
     EXPECT_FALSE(drawing->_crossButtons->_secondCross->ActiveSelf());
-    EXPECT_EQ(vibration->calls, (std::vector<std::string>{"Standard"}));
+    EXPECT_EQ(vibration->calls, (std::vector<std::string>{"StandardVibrate"}));
     EXPECT_EQ(Caption(), "Mark the point A(6; 3)");
     EXPECT_TRUE(Log::Contains("Need show 1:1"));
     EXPECT_EQ(drawing->labelCurrent->Sprite(), "sprites/swatch_red");
@@ -107,7 +107,7 @@ TEST_F(DrawingLineTest, WrongNodesAndWrongColoursLeaveTheStateAndShowWhereTheTap
 
     TapGrid(5, 5);  // not A
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
-    EXPECT_EQ(vibration->calls, (std::vector<std::string>{"Short"}));
+    EXPECT_EQ(vibration->calls, (std::vector<std::string>{"ShortVibrate"}));
     EXPECT_EQ(drawing->drawingPoints->pointPrefab->Position(), Pos(5, 5));
     EXPECT_EQ(drawing->_aim->Position(), Pos(5, 5));
     EXPECT_EQ(drawing->previewPointText->GetComponentInChildren<TextLabel>()->Text(), "(5; 5)");

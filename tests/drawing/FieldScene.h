@@ -22,11 +22,12 @@
 #include "platform/AudioOut.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
-#include "platform/Injectable.h"
 #include "platform/LocalizationService.h"
 #include "platform/Log.h"
+#include "platform/SceneDriver.h"
 #include "platform/World.h"
-#include "widgets/ColorsButtonManager.h"
+#include "services/SceneInjector.h"
+#include "widgets/SceneGlobals.h"
 #include "widgets/WidgetScene.h"
 
 inline Line L(float ax, float ay, float bx, float by) { return Line{{ax, ay}, {bx, by}, "A", "B"}; }
@@ -44,11 +45,7 @@ struct FieldScene : ::testing::Test {
     int linePassed = 0;
 
     void SetUp() override {
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-        AudioOut::Install(audio);
-        Log::SetQuiet(true);
-        Log::ClearRecent();
+        scene_globals::Fresh(audio);
         // English texts from the start, as after the start-up screens.
         LocalizationService::Instance().Initialize();
         LocalizationService::Instance().WaitForWorkerForTests();
@@ -57,9 +54,7 @@ struct FieldScene : ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        AudioOut::Install(std::make_shared<SilentAudioOut>());
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
+        scene_globals::Restore();
     }
 
     // Opens the field of `level` and starts `composition` the way the game scene does, before
@@ -85,32 +80,16 @@ struct FieldScene : ::testing::Test {
         world->RegisterScene(2, [this, startOnAwake](World& w, Node* root) {
             starter = game_field::BuildGameFieldScene(w, root, startOnAwake);
         });
-        world->onSceneBuilt = [this](int, Node* root) {
-            std::vector<Component*> all;
-            Collect(root, all);
-            for (Component* c : all)
-                if (auto* inj = dynamic_cast<IInjectable*>(c)) inj->InjectFrom(services);
-        };
+        world->onSceneBuilt = [this](int, Node* root) { InjectScene(services, root); };
         world->LoadSceneNow(2);
         drawing = starter->drawing.Get();
         field = starter->fieldManager.Get();
         FieldEventManager::OnLinePassed.Subscribe(drawing, [this] { ++linePassed; }, 99);
     }
-    static void Collect(Node* n, std::vector<Component*>& out) {
-        for (auto& c : n->Components()) out.push_back(c.get());
-        for (Node* ch : n->Children()) Collect(ch, out);
-    }
 
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world->RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Send(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        world->RunFrame(1.0f / 60, {e}, nullptr);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(*world, n); }
+    void Seconds(float s) { scene_drive::Seconds(*world, s); }
+    void Send(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(*world, type, px); }
     // Pixel of a grid point of the open difficulty.
     Vector2 Px(float gx, float gy) const {
         return world->MainCamera().WorldToScreenPoint(field->PositionByLevel(state->level, gx, gy)).xy();
@@ -122,13 +101,7 @@ struct FieldScene : ::testing::Test {
         Down(gx, gy);
         Up(gx, gy);
     }
-    void Click(const std::string& name) {
-        Node* n = world->FindActive(name);
-        ASSERT_NE(n, nullptr) << name;
-        Vector2 px = world->ScreenPointOf(n);
-        Send(InputEvent::Type::Down, px);
-        Send(InputEvent::Type::Up, px);
-    }
+    void Click(const std::string& name) { ASSERT_TRUE(scene_drive::TapNode(*world, name)) << name; }
     void PickColour(ColorIndex c) { Click("Button_" + std::to_string(static_cast<int>(c))); }
     // Tap A, tap B, drag from A to B through a point in between, release.
     void DrawLine(const Line& line) {

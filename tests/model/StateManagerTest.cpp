@@ -5,6 +5,7 @@
 
 #include "model/BasicTypesConverter.h"
 #include "model/Progress.h"
+#include "model/SavedStateFixture.h"
 #include "model/StateManager.h"
 #include "model/TempFolder.h"
 #include "platform/Device.h"
@@ -12,25 +13,7 @@
 #include "platform/World.h"
 
 namespace {
-struct StateManagerTest : ::testing::Test {
-    World world;
-    TempFolder data;
-    StateManager* state = StateManager::GetInstance();
-    void SetUp() override {
-        Log::SetQuiet(true);
-        Log::ClearRecent();
-        state->ResetForTests();
-        Device::SetPersistentDataPath(data.Path());
-        state->jsonSavePath = StateManager::SaveFilePath();
-    }
-    void TearDown() override {
-        state->ResetForTests();
-        Device::SetPersistentDataPath("");
-        Device::SetScreenSize({540, 960});
-        Log::SetQuiet(false);
-    }
-    std::string SavedText() const { return TempFolder::ReadAll(state->jsonSavePath); }
-};
+struct StateManagerTest : SavedStateFixture {};
 }  // namespace
 
 TEST_F(StateManagerTest, FreshStateHoldsTheInitialValues) {

@@ -129,7 +129,8 @@ public:
 inline void AdvanceFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         Time::deltaTime = 1.0f / 60;
-        Time::time += Time::deltaTime;
+        Time::timeAsDouble += Time::deltaTime;
+        Time::time = static_cast<float>(Time::timeAsDouble);
         ++Time::frameCount;
         MainThread::Drain();
     }

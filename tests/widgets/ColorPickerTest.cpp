@@ -74,7 +74,7 @@ TEST_F(ColorPickerTest, PressingAColourSelectsOnlyItAnnouncesItAndGivesFeedback)
     EXPECT_EQ(listener->heard, std::vector<ColorIndex>{ColorIndex::Blue});
     EXPECT_EQ(ColorsButtonManager::nameClicked(), "Button_5");
     EXPECT_EQ(ColorsButtonManager::colorIndex(), 5);
-    EXPECT_EQ(vibration->calls, std::vector<std::string>{"Short"});
+    EXPECT_EQ(vibration->calls, std::vector<std::string>{"ShortVibrate"});
     ASSERT_EQ(audio->played.size(), 1u);
     EXPECT_EQ(audio->PlayedPath(0), "sounds/button_click.wav");
     EXPECT_FLOAT_EQ(audio->played[0].second, 1.0f);
@@ -90,7 +90,7 @@ TEST_F(ColorPickerTest, SoundSwitchedOffSilencesTheClickButNotTheVibrationReques
     Build();
     Tap("Button_2");
     EXPECT_TRUE(audio->played.empty());
-    EXPECT_EQ(vibration->calls, std::vector<std::string>{"Short"});
+    EXPECT_EQ(vibration->calls, std::vector<std::string>{"ShortVibrate"});
     EXPECT_EQ(Selected(), std::vector<int>{2});
 }
 

@@ -53,7 +53,7 @@ TEST_F(InfoPopupTest, WrongColourOpensMessageZeroAndBlocksTheField) {
     EXPECT_TRUE(View().Ishowing());
     EXPECT_TRUE(Popup()->ActiveInHierarchy());
     EXPECT_EQ(VisibleMessage(), 0);
-    EXPECT_EQ(vibration->calls, std::vector<std::string>{"ThreeShorts"});
+    EXPECT_EQ(vibration->calls, std::vector<std::string>{"ThreeShortsVibrate"});
     Seconds(1);
     EXPECT_NEAR(View()._card->LocalScale().x, 1, 1e-4f);
     TapFieldAt(FieldPoint());
@@ -63,7 +63,7 @@ TEST_F(InfoPopupTest, WrongColourOpensMessageZeroAndBlocksTheField) {
     action->WrongColorShow();
     EXPECT_EQ(VisibleMessage(), 0);
     EXPECT_TRUE(View().Ishowing());
-    EXPECT_EQ(vibration->calls, (std::vector<std::string>{"ThreeShorts", "ThreeShorts"}));
+    EXPECT_EQ(vibration->calls, (std::vector<std::string>{"ThreeShortsVibrate", "ThreeShortsVibrate"}));
 }
 
 TEST_F(InfoPopupTest, WrongCoordinatesShowsMessageOneOnlyWhenClosed) {
@@ -87,7 +87,7 @@ TEST_F(InfoPopupTest, CloseButtonGivesTheFieldBackAtOnceAndShrinksThePopupAway) 
     Tap("PopupCloseButton");
     EXPECT_TRUE(state->IsPointerAllow());
     EXPECT_FALSE(View().Ishowing());
-    EXPECT_EQ(vibration->calls, std::vector<std::string>{"Short"});
+    EXPECT_EQ(vibration->calls, std::vector<std::string>{"ShortVibrate"});
     // While it is still shrinking, a tap on the field (here above the card) reaches the field.
     ASSERT_TRUE(Popup()->ActiveSelf());
     TapFieldAt(FieldPoint() + Vector2{0, 470});

@@ -6,40 +6,18 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "audio/IVibrationService.h"
+#include "audio/RecordingVibration.h"
 #include "model/StateManager.h"
 #include "platform/AudioOut.h"
 #include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/RecordingAudioOut.h"
+#include "platform/SceneDriver.h"
 #include "platform/World.h"
-#include "widgets/ColorsButtonManager.h"
-
-struct RecordingVibration : IVibrationService {
-    std::vector<std::string> calls;
-    void TapVibrateCustom() override { calls.push_back("TapCustom"); }
-    void StandardVibrate() override { calls.push_back("Standard"); }
-    void Vibrate(int ms) override { calls.push_back("Vibrate " + std::to_string(ms)); }
-    void ShortVibrate() override { calls.push_back("Short"); }
-    void ThreeShortsVibrate() override { calls.push_back("ThreeShorts"); }
-    void Init() override { calls.push_back("Init"); }
-};
-
-struct RecordingAudioOut : AudioOut {
-    std::vector<std::string> loaded;
-    std::vector<std::pair<int, float>> played;  // clip id, volume
-    int LoadClip(const std::string& path) override {
-        loaded.push_back(path);
-        return static_cast<int>(loaded.size()) - 1;
-    }
-    void Play(int clip, float volume) override { played.emplace_back(clip, volume); }
-    bool Available() const override { return true; }
-    // Path of the clip of the i-th play.
-    std::string PlayedPath(size_t i) const { return loaded.at(static_cast<size_t>(played.at(i).first)); }
-};
+#include "widgets/SceneGlobals.h"
 
 struct WidgetScene : ::testing::Test {
     World world;
@@ -49,37 +27,16 @@ struct WidgetScene : ::testing::Test {
     StateManager* state = StateManager::GetInstance();
 
     void SetUp() override {
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-        AudioOut::Install(audio);
-        Log::SetQuiet(true);
-        Log::ClearRecent();
+        scene_globals::Fresh(audio);
         world.SetScreenSize({1080, 1920});
         canvas = world.SceneRoot()->AddChild("Canvas");
         canvas->AddComponent<Canvas>()->Fit(world.ScreenSize());
     }
-    void TearDown() override {
-        AudioOut::Install(std::make_shared<SilentAudioOut>());
-        state->ResetForTests();
-        ColorsButtonManager::ResetForTests();
-    }
+    void TearDown() override { scene_globals::Restore(); }
 
-    void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.0f / 60, {}, nullptr);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Pointer(InputEvent::Type type, Vector2 px) {
-        InputEvent e{};
-        e.type = type;
-        e.position = px;
-        world.RunFrame(1.0f / 60, {e}, nullptr);
-    }
+    void Frames(int n = 1) { scene_drive::Frames(world, n); }
+    void Seconds(float s) { scene_drive::Seconds(world, s); }
+    void Pointer(InputEvent::Type type, Vector2 px) { scene_drive::Pointer(world, type, px); }
     // A tap at the centre of the active node with this name, as a child's finger would.
-    void Tap(const std::string& name) {
-        Node* n = world.FindActive(name);
-        ASSERT_NE(n, nullptr) << name;
-        Vector2 px = world.ScreenPointOf(n);
-        Pointer(InputEvent::Type::Down, px);
-        Pointer(InputEvent::Type::Up, px);
-    }
+    void Tap(const std::string& name) { ASSERT_TRUE(scene_drive::TapNode(world, name)) << name; }
 };

@@ -40,9 +40,9 @@ def load_pictures(only=None):
     for path in sorted(PICTURES_DIR.glob("*.py")):
         if only and path.stem != only:
             continue
-        spec = importlib.util.spec_from_file_location(path.stem, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(path.stem, path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         for pic in module.PICTURES:
             pic = dict(pic)
             pic["source"] = path.name

@@ -1,0 +1,83 @@
+#include "layouts/CollectionLayout.h"
+
+#include "content/CompositionsLoader.h"
+#include "layouts/MenuScreenParts.h"
+#include "layouts/SettingsPanelLayout.h"
+#include "localization/LocalizationTablesName.h"
+#include "menus/CollectionAction.h"
+#include "menus/GridLayout.h"
+#include "menus/MenuSettings.h"
+#include "menus/ScrollArea.h"
+#include "platform/World.h"
+#include "widgets/LocalizedLabel.h"
+
+using namespace menu_parts;
+
+namespace {
+constexpr float kControlsHeight = 270;
+constexpr float kBottomBar = 160;
+constexpr float kCard = 330;
+}  // namespace
+
+void BuildCollection(World& world, Node* root) {
+    const float height = CanvasHeight(world);
+    Node* controller = root->AddChild("Collection");
+    auto* loader = controller->AddComponent<CompositionsLoader>();
+    auto* collection = controller->AddComponent<CollectionAction>();
+    collection->compositionsLoader = loader;
+    BackScreen screen = BuildBackScreen(root, controller, kControlsHeight);
+    Node* canvas = screen.canvas;
+    Node* controls = screen.controls;
+    collection->titleText = ui::Text(controls, "Title", "", 56, {400, 90}, ui::kTop, {0, -kTopButtonInset}, kTextColor);
+    collection->titleText->bold = true;
+    Button* prev = ui::MakeButton(controls, "CollectionPrevArrow", {110, 110}, ui::kTop, {-296, -196}, "sprites/arrow_left", nullptr);
+    Button* next = ui::MakeButton(controls, "CollectionNextArrow", {110, 110}, ui::kTop, {296, -196}, "sprites/arrow_right", nullptr);
+    collection->levelText = ui::Text(controls, "LevelTitle", "", 68, {440, 100}, ui::kTop, {0, -196}, ToColor(kAccentDarkColor));
+    collection->levelText->bold = true;
+
+    ScrollingGrid pictures = BuildScrollingGrid(canvas, "Pictures", height, kControlsHeight, kBottomBar);
+    ScrollArea* scroll = pictures.scroll;
+    Node* content = pictures.content;
+    pictures.grid->columns = 2;
+    pictures.grid->cellSize = {kCard, kCard};
+    pictures.grid->spacing = {36, 36};
+    pictures.grid->paddingTop = 16;
+    pictures.grid->paddingBottom = 30;
+    scroll->onValueChanged = [collection] { collection->OnScroll(); };
+    // Another difficulty starts at its first picture.
+    prev->onClick = [collection, scroll] {
+        scroll->SetOffset(0);
+        collection->LevelDecrement();
+    };
+    next->onClick = [collection, scroll] {
+        scroll->SetOffset(0);
+        collection->LevelIncrement();
+    };
+    collection->parent = content;
+
+    // While the shown difficulty has no pictures.
+    Node* hint = ui::Rect(canvas, "EmptyHint", {640, 420}, {0.5f, 0.5f}, {0, -20});
+    ui::Sprite(hint, "Icon", "sprites/icon_collection", {170, 170}, ui::kTop, {0, -85});
+    TextLabel* hintText = TableText(hint, "Text", LocalizationTablesName::MENU_SETTINGS, "collectionEmpty", 44,
+                                    {620, 220}, ui::kBottom, {0, 110}, ToColor(kAxisColor));
+    hintText->wrap = true;
+    hint->SetActive(false);
+    collection->emptyHint = hint;
+
+    Button* remove = WideButton(canvas, "RemoveLastButton", {520, 112}, ui::kBottom, {0, kBottomBar / 2 + 4},
+                                kPaleButton, "sprites/icon_remove_last", [collection] { collection->RemoveLastComposition(); },
+                                40, kTextColor);
+    auto* removeText = WideCaption(remove)->GetNode()->AddComponent<LocalizedLabel>();
+    removeText->table = LocalizationTablesName::MENU_SETTINGS;
+    removeText->key = "removeLast";
+
+    Node* templates = canvas->AddChild("Templates");
+    templates->SetActive(false);
+    // No children of its own: a redraw clears a card of everything it holds.
+    auto* card = ui::Sprite(templates, "PictureCard", "sprites/popup_frame", {kCard, kCard});
+    card->preserveAspect = false;
+    collection->blockTemplate = card->GetNode();
+
+    SettingsPanel panel = BuildSettingsPanel(canvas, collection);
+    BindBackKeyToPanelThenBack(screen.backKey, panel.menu, screen.backWard);
+}

@@ -1,0 +1,145 @@
+#include "layouts/MainMenuLayout.h"
+
+#include <algorithm>
+
+#include "content/CompositionsLoader.h"
+#include "layouts/MenuScreenParts.h"
+#include "layouts/OnboardingLayout.h"
+#include "layouts/SettingsPanelLayout.h"
+#include "localization/LocalizationTablesName.h"
+#include "menus/BackKey.h"
+#include "menus/FirstScreenClick.h"
+#include "menus/MenuGameLeave.h"
+#include "menus/MenuSettings.h"
+#include "model/ApplicationPause.h"
+#include "model/StateManager.h"
+#include "onboarding/FakeLoader.h"
+#include "onboarding/ScreenRewind.h"
+#include "platform/World.h"
+
+using namespace menu_parts;
+
+namespace {
+
+constexpr Color kEasyColor{0x3D, 0xA3, 0x5D, 255};
+constexpr Color kMediumColor = ToColor(kAccentColor);
+constexpr Color kHardColor{0x8E, 0x5B, 0xD6, 255};
+
+// A difficulty button: its pictogram, the difficulty's name and the range of its numbers.
+TextLabel* DifficultyButton(Node* canvas, const std::string& name, Vector2 size, float anchorY, Color fill,
+                            const std::string& icon, const std::string& rangeKey, std::function<void()> onClick) {
+    const Vector2 anchor{0.5f, anchorY};
+    Button* b = WideButton(canvas, name, size, anchor, {0, 0}, fill, icon, std::move(onClick), 56, Color::White());
+    TextLabel* caption = WideCaption(b);
+    Node* c = caption->GetNode();
+    const Vector3 p = c->LocalPosition();
+    c->SetSize({c->Width(), 80});
+    c->SetLocalPosition({p.x, size.y * 0.14f, 0});
+    TableText(b->GetNode(), "Range", LocalizationTablesName::MAIN_MENU, rangeKey, 34, {c->Width(), 48}, ui::kLeft,
+              {p.x, -size.y * 0.24f}, Color::White());
+    return caption;
+}
+
+// The exit dialog's group inside the settings panel's container.
+MenuGameLeave* BuildExitDialog(Node* canvas, const SettingsPanel& panel) {
+    Node* holder = canvas->AddChild("ExitDialog");
+    auto* dialog = holder->AddComponent<MenuGameLeave>();
+    dialog->menuPanel = panel.menuPanel;
+    dialog->dimmed = panel.dimmed;
+    dialog->buttonsMenu = panel.buttonsMenu;
+    dialog->backButton = panel.buttonsBack;
+
+    Node* group = ui::Rect(panel.menuPanel, "GameLeaveMenu", kSettingsPanelSize);
+    dialog->gameLeaveMenu = group;
+    const char* table = LocalizationTablesName::MAIN_MENU;
+    dialog->gameLeaveTitle = TableText(group, "Title", table, "exitTitle", 60, {520, 100}, ui::kTop, {0, -150});
+    dialog->gameLeaveTitle->bold = true;
+    dialog->gameLeaveDescription = TableText(group, "Text", table, "exitText", 42, {540, 200}, ui::kCenter, {0, 90});
+    dialog->gameLeaveDescription->wrap = true;
+    // Staying is the big, friendly choice; quitting the quieter one.
+    Button* no = ui::MakeButton(group, "ExitNoButton", {500, 130}, ui::kCenter, {0, -110}, "",
+                                [dialog] { dialog->GameLeaveMenuHide(); }, "", 48, kAccent);
+    no->GetNode()->GetComponent<Image>()->cornerRadius = 40;
+    dialog->gameLeaveCancel = TableText(no->GetNode(), "Caption", table, "exitNo", 48, {460, 110}, ui::kCenter, {},
+                                        Color::White());
+    dialog->gameLeaveCancel->bold = true;
+    Button* yes = ui::MakeButton(group, "ExitYesButton", {500, 120}, ui::kCenter, {0, -265}, "",
+                                 [dialog] { dialog->GameLeave(); }, "", 44, kPaleButton);
+    yes->GetNode()->GetComponent<Image>()->cornerRadius = 40;
+    dialog->gameLeaveOk = TableText(yes->GetNode(), "Caption", table, "exitYes", 44, {460, 100}, ui::kCenter, {});
+    return dialog;
+}
+
+}  // namespace
+
+void BuildMainMenu(World& world, Node* root) {
+    const float height = CanvasHeight(world);
+
+    // First in the scene, so its start-up runs before the settings panel and the onboarding
+    // texts start.
+    Node* controller = root->AddChild("MainMenu");
+    auto* loader = controller->AddComponent<CompositionsLoader>();
+    auto* screen = controller->AddComponent<FirstScreenClick>();
+    screen->compositionsLoader = loader;
+    auto* fakeLoader = controller->AddComponent<FakeLoader>();
+    auto* backKey = controller->AddComponent<BackKey>();
+    controller->AddComponent<ApplicationPause>();
+    AddSoundPlayer(root);
+
+    Node* canvas = MakeScreenCanvas(root, "MainCanvas", 0);
+    BuildPaper(canvas);
+
+    // Positions as shares of the screen height: one set for a phone (9:16 and taller), one for
+    // a tablet's short canvas (3:4), blended in between.
+    const float t = std::clamp((height - 1024) / (1366 - 1024), 0.0f, 1.0f);
+    auto mix = [t](float tablet, float phone) { return tablet + (phone - tablet) * t; };
+    const float iconSize = mix(170, 220);
+    ui::Sprite(canvas, "Logo", "sprites/icon", {iconSize, iconSize}, {0.5f, mix(0.80f, 0.83f)});
+    screen->textCaption = ui::Text(canvas, "Title", "", 88, {640, 110}, {0.5f, mix(0.662f, 0.697f)}, {}, kTextColor);
+    screen->textCaption->bold = true;
+    TableText(canvas, "Subtitle", LocalizationTablesName::MAIN_MENU, "subtitle", 40, {640, 56},
+              {0.5f, mix(0.595f, 0.64f)}, {}, ToColor(kAxisColor));
+
+    const Vector2 buttonSize{620, mix(150, 170)};
+    screen->textEasy = DifficultyButton(canvas, "EasyButton", buttonSize, mix(0.455f, 0.47f), kEasyColor,
+                                        "sprites/difficulty_easy", "rangeEasy", [screen] { screen->EasySceneLoad(); });
+    screen->textMedium = DifficultyButton(canvas, "MediumButton", buttonSize, mix(0.282f, 0.31f), kMediumColor,
+                                          "sprites/difficulty_medium", "rangeMedium", [screen] { screen->MediumSceneLoad(); });
+    screen->textHard = DifficultyButton(canvas, "HardButton", buttonSize, mix(0.11f, 0.15f), kHardColor,
+                                        "sprites/difficulty_hard", "rangeHard", [screen] { screen->HardSceneLoad(); });
+
+    // Made before the panel so the dimming covers it; bound once the dialog exists.
+    Button* exitButton = IconButton(canvas, "ExitButton", "sprites/icon_exit", ui::kTopLeft,
+                                    {kTopButtonInset, -kTopButtonInset}, nullptr);
+    SettingsPanel panel = BuildSettingsPanel(canvas, screen);
+    MenuGameLeave* exitDialog = BuildExitDialog(canvas, panel);
+    exitButton->onClick = [exitDialog] { exitDialog->GameLeaveMenuShow(); };
+
+    Node* cover = ui::Panel(canvas, "BlackScreen", {1000, 3000}, Color::Black())->GetNode();
+    cover->SetBlocksPointer(true);
+    cover->SetLocalScale({0, 0, 0});
+
+    OnboardingOverlay onboarding = BuildOnboarding(world, root);
+    screen->canvasOnboarding = onboarding.canvas;
+    fakeLoader->blackScreen = cover;
+    fakeLoader->blackScreenOnboarding = onboarding.cover;
+
+    // Back: a page back on the onboarding, then the panel, then the exit dialog.
+    NodeHandle overlay(onboarding.canvas);
+    ScreenRewind* rewind = onboarding.rewind;
+    MenuSettings* settings = panel.menu;
+    backKey->handlers = {
+        [overlay, rewind] {
+            Node* o = overlay.Get();
+            if (!o || !o->ActiveInHierarchy()) return false;
+            if (rewind->screenCount() > 0) rewind->ScreenRightRewind();
+            return true;
+        },
+        [settings] { return settings->HandleBack(); },
+        [exitDialog] {
+            if (StateManager::GetInstance()->menuGameLeave.Visible()) exitDialog->GameLeaveMenuHide();
+            else exitDialog->GameLeaveMenuShow();
+            return true;
+        },
+    };
+}

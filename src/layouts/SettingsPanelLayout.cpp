@@ -1,0 +1,110 @@
+#include "layouts/SettingsPanelLayout.h"
+
+#include <array>
+
+#include "layouts/MenuScreenParts.h"
+#include "localization/LocalizationTablesName.h"
+#include "menus/MenuSettings.h"
+
+using namespace menu_parts;
+
+namespace {
+
+constexpr float kRowY[3] = {110, -70, -250};
+
+// One switch row: a round button with the switch's icon and the cross shown while it is off,
+// and the switch's name beside it.
+Node* SwitchRow(Node* group, const std::string& name, const std::string& icon, const std::string& key, float y,
+                std::function<void()> onClick) {
+    Button* b = IconButton(group, name, icon, ui::kCenter, {-190, y}, std::move(onClick), 140);
+    Node* cross = ui::Sprite(b->GetNode(), "Cross", "sprites/switch_cross", {128, 128})->GetNode();
+    TableText(group, name + "Label", LocalizationTablesName::MENU_SETTINGS, key, 48, {330, 110}, ui::kCenter,
+              {95, y})
+        ->align = TextAlign::Left;
+    return cross;
+}
+
+Button* LanguageRow(Node* group, const std::string& name, const std::string& flag, float y, TextLabel** caption,
+                    Node** mark) {
+    Button* b = ui::MakeButton(group, name, {540, 140}, ui::kCenter, {0, y}, "", nullptr, "", 44, kPaleButton);
+    b->GetNode()->GetComponent<Image>()->cornerRadius = 40;
+    ui::Sprite(b->GetNode(), "Flag", flag, {130, 88}, ui::kLeft, {30 + 65, 0});
+    *caption = ui::Text(b->GetNode(), "Caption", "", 44, {262, 110}, ui::kCenter, {34, 0}, kTextColor);
+    (*caption)->bold = true;
+    *mark = ui::Sprite(b->GetNode(), "Selected", "sprites/check", {72, 72}, ui::kRight, {-30 - 36, 0})->GetNode();
+    return b;
+}
+
+}  // namespace
+
+SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const SettingsPanelOptions& options) {
+    SettingsPanel out;
+    // The button goes on the canvas itself, so it keeps to the screen's corner on every shape,
+    // and before the panel, so the dimming covers it.
+    Node* menuButton = IconButton(canvas, "MenuButton", "sprites/icon_settings", options.menuButtonAnchor,
+                                  options.menuButtonPos, nullptr, options.menuButtonSize)
+                           ->GetNode();
+    out.menuButton = menuButton;
+    Node* root = ui::Rect(canvas, "SettingsPanel", kSettingsPanelSize);
+    out.root = root;
+    auto* menu = root->AddComponent<MenuSettings>();
+    out.menu = menu;
+    menu->scriptForUpdateText = screen;
+    menuButton->GetComponent<Button>()->onClick = [menu] { menu->MenuShow(); };
+
+    // Dims and catches every touch behind the panel.
+    Node* dimmed = ui::Panel(root, "Dimmed", {1000, 3000}, ToColor(kDimColor, 170))->GetNode();
+    dimmed->SetBlocksPointer(true);
+    out.dimmed = dimmed;
+    menu->dimmed = dimmed;
+
+    Node* panel = ui::Rect(root, "MenuPanel", kSettingsPanelSize);
+    panel->SetBlocksPointer(true);
+    out.menuPanel = panel;
+    menu->menuPanel = panel;
+    auto* frame = ui::Sprite(panel, "Frame", "sprites/popup_frame", kSettingsPanelSize);
+    frame->preserveAspect = false;
+
+    IconButton(panel, "MenuCloseButton", "sprites/icon_close", ui::kTopRight, {-70, -70}, [menu] { menu->MenuHide(); },
+               104);
+    Node* back = ui::Rect(panel, "ButtonsBack", kSettingsPanelSize);
+    IconButton(back, "MenuBackButton", "sprites/icon_back", ui::kTopLeft, {70, -70}, [menu] { menu->GroupBack(); }, 104);
+    back->SetActive(false);
+    out.buttonsBack = back;
+    menu->buttonsBack = back;
+
+    // The three entries.
+    Node* entries = ui::Rect(panel, "ButtonsMenu", kSettingsPanelSize);
+    out.buttonsMenu = entries;
+    menu->buttonsMenu = entries;
+    Button* collection = WideButton(entries, "CollectionButton", {520, 150}, ui::kCenter, {0, 170}, kAccent,
+                                    "sprites/icon_collection", [menu] { menu->CollectionSceneLoad(); }, 48,
+                                    Color::White(), true);
+    Button* settings = WideButton(entries, "SettingsButton", {520, 150}, ui::kCenter, {0, -10}, kAccent,
+                                  "sprites/icon_settings", [menu] { menu->SettingsMenuShow(); }, 48, Color::White(), true);
+    Button* languages = WideButton(entries, "LanguagesButton", {520, 150}, ui::kCenter, {0, -190}, kAccent,
+                                   "sprites/icon_language", [menu] { menu->LanguageMenuShow(); }, 48, Color::White(), true);
+    menu->textCollection = WideCaption(collection);
+    menu->textSettings = WideCaption(settings);
+    menu->textLanguages = WideCaption(languages);
+
+    // The switches.
+    Node* switches = ui::Rect(panel, "ButtonsSettings", kSettingsPanelSize);
+    menu->buttonsSettings = switches;
+    menu->textSettingsTitle = ui::Text(switches, "Title", "", 56, {540, 90}, ui::kTop, {0, -150}, kTextColor);
+    menu->textSettingsTitle->bold = true;
+    menu->crossSound = SwitchRow(switches, "SoundSwitch", "sprites/icon_sound", "sound", kRowY[0], [menu] { menu->SwitchSound(); });
+    menu->crossVibration = SwitchRow(switches, "VibrationSwitch", "sprites/icon_vibration", "vibration", kRowY[1],
+                                     [menu] { menu->SwitchVibration(); });
+    menu->crossMusic = SwitchRow(switches, "MusicSwitch", "sprites/icon_music", "music", kRowY[2], [menu] { menu->SwitchMusic(); });
+
+    // The languages; MenuSettings wires the three buttons itself when it starts.
+    Node* langs = ui::Rect(panel, "ButtonsLanguage", kSettingsPanelSize);
+    menu->buttonsLanguage = langs;
+    menu->textLanguagesTitle = ui::Text(langs, "Title", "", 56, {540, 90}, ui::kTop, {0, -150}, kTextColor);
+    menu->textLanguagesTitle->bold = true;
+    menu->englishLanguageButton = LanguageRow(langs, "EnglishButton", "sprites/flag_en", kRowY[0], &menu->textEnglish, &menu->languageMarks[0]);
+    menu->russianLanguageButton = LanguageRow(langs, "RussianButton", "sprites/flag_ru", kRowY[1], &menu->textRussian, &menu->languageMarks[1]);
+    menu->ukrainianLanguageButton = LanguageRow(langs, "UkrainianButton", "sprites/flag_uk", kRowY[2], &menu->textUkrainian, &menu->languageMarks[2]);
+    return out;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Controller of the collection (scene 3): every finished picture of one difficulty, redrawn
+// from its level file as coloured lines inside its own block, with arrows that step between the
+// difficulties. Only level numbers are kept (StateManager.collectionsModif); every display
+// reads the level files again. The lines are placed in world space from the blocks' positions,
+// so they do not follow a scroll: every scroll redraws the whole collection at the end of the
+// frame.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "audio/IVibrationService.h"
+#include "audio/SoundPlayer.h"
+#include "drawing/CoefNewSize.h"
+#include "localization/UpdateText.h"
+#include "model/Level.h"
+#include "platform/Injectable.h"
+#include "platform/LifeToken.h"
+#include "platform/LineRenderer.h"
+#include "platform/Routine.h"
+
+class CompositionsLoader;
+class LanguagesLoader;
+class Node;
+class StateManager;
+class TextLabel;
+
+class CollectionAction : public ComponentT<CollectionAction, UpdateText>, public IInjectable {
+public:
+    // A picture spans this share of its block's width, whatever the difficulty's range.
+    static constexpr float kPercentSize = 0.6f;
+    // Line width in scene units (turned into pixels through the main camera).
+    static constexpr float kLineWidth = 0.02f;
+
+    struct MathValue {
+        float coef;
+        float halfSize;
+        MathValue(float coef_, float halfSize_) : coef(coef_), halfSize(halfSize_) {}
+    };
+
+    CollectionAction();
+
+    StateManager* stateManager;
+    LanguagesLoader* languagesLoader;
+    // Set in the layout.
+    Node* blockTemplate = nullptr;
+    Node* parent = nullptr;
+    std::array<Material, 7> materials{};  // by ColorIndex
+    TextLabel* levelText = nullptr;
+    TextLabel* titleText = nullptr;  // optional screen heading (the word "collection")
+    CompositionsLoader* compositionsLoader = nullptr;
+    Node* emptyHint = nullptr;  // shown while the difficulty has no pictures
+    Handle<SoundPlayer> soundPlayer;
+    std::vector<Node*> blocks;
+
+    void Construct(std::shared_ptr<IVibrationService> vibrationService);
+    void InjectFrom(Container& c) override;
+
+    void Start() override;
+    void TextUpdate() override;
+
+    void Initial();
+    void BlocksGenerate(int count);
+    void BlocksDestroy();
+    void CollectionShow(Level level);
+    // `compositionIndex` is the 1-based level number.
+    void DrawCompositionModif(Node* block, Level level, int compositionIndex);
+    CoefNewSize NewSize(Node* block) const;
+    // corners: bottom-left, top-left, top-right, bottom-right.
+    static float GetCoefficient(const std::array<Vector3, 4>& corners, float maxValue, float percentSize);
+    static MathValue mathValueEasy(const std::array<Vector3, 4>& corners, float percentSize);
+    static MathValue mathValueMedium(const std::array<Vector3, 4>& corners, float percentSize);
+    static MathValue mathValueHard(const std::array<Vector3, 4>& corners, float percentSize);
+
+    // Bound to the arrows; at either end only the click and the vibration happen.
+    void LevelIncrement();
+    void LevelDecrement();
+    // Bound to the scroll area's movement.
+    void OnScroll();
+    // Bound to the remove button: drops the newest picture of the shown difficulty.
+    void RemoveLastComposition();
+
+private:
+    static MathValue ScaleFor(Level level, const std::array<Vector3, 4>& corners, float percentSize);
+    void StepTo(int levelIndex);
+    void ShowAtEndOfFrame();
+    void RefreshEmptyHint();
+    Routine DrawAtEndOfFrame();
+    Routine CaptionRoutine(Level level);
+
+    bool redrawPending_ = false;
+    std::shared_ptr<IVibrationService> _vibrationService;
+};

@@ -1,0 +1,105 @@
+#include "menus/FirstScreenClick.h"
+
+#include "content/CompositionsLoader.h"
+#include "drawing/FieldEventManager.h"
+#include "localization/LanguagesLoader.h"
+#include "localization/LocalizationManager.h"
+#include "menus/ButtonFeedback.h"
+#include "model/Config.h"
+#include "model/StateManager.h"
+#include "platform/Container.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Preferences.h"
+#include "platform/TextLabel.h"
+#include "platform/World.h"
+
+FirstScreenClick::FirstScreenClick()
+    : stateManager(StateManager::GetInstance()), languagesLoader(LanguagesLoader::GetInstance()) {}
+
+void FirstScreenClick::Construct(std::shared_ptr<IVibrationService> vibrationService) {
+    _vibrationService = std::move(vibrationService);
+}
+
+void FirstScreenClick::InjectFrom(Container& c) { Construct(c.Resolve<IVibrationService>()); }
+
+void FirstScreenClick::Start() {
+    LocalizationManager::OnLanguageChanged.Subscribe(this, [this] { LanguageChangedHandler(); });
+
+    // The key is written when the overlay is first shown, not when it is finished: closing the
+    // game during the onboarding does not bring it back.
+    if (Preferences::HasKey(wasOnboardingShowing)) {
+        if (canvasOnboarding) canvasOnboarding->SetActive(false);
+    } else {
+        Preferences::SetString(wasOnboardingShowing, kOnboardingShownValue);
+    }
+
+    Device::vSyncCount = 0;
+    Device::targetFrameRate = 60;
+    soundPlayer = stateManager->soundPlayer;
+
+    if (stateManager->wasRun) return;
+
+    // Once per process from here on.
+    stateManager->jsonSavePath = Device::PersistentDataPath() + std::string(Config::FilePathSettings);
+    if (compositionsLoader) compositionsLoader->GetMaxLevelsDrawing();
+    else Log::Error("FirstScreenClick: no level loader in the scene; level counts stay 0");
+    stateManager->PassedLevelsFill();
+    if (StateManager::SaveFileExists()) stateManager->Load();
+    languagesLoader->Load();
+    stateManager->wasRun = true;
+    // Asked again rather than remembered: a damaged file is moved aside by Load, and the game
+    // then starts afresh from the device language and writes a new file.
+    if (!StateManager::SaveFileExists()) GetSystemLanguage();
+    StartRoutine(LocalizationInitializeTestting());
+}
+
+void FirstScreenClick::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscribe(this); }
+
+void FirstScreenClick::GetSystemLanguage() {
+    const std::string system = Device::SystemLanguage();
+    Languages language = Languages::English;
+    if (system == "ru") language = Languages::Russian;
+    else if (system == "uk") language = Languages::Ukrainian;
+    LocalizationManager::SetLanguage(LocaleCode(language));
+    stateManager->language = language;
+    stateManager->Save();
+}
+
+Routine FirstScreenClick::LocalizationInitializeTestting() {
+    co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
+    stateManager->SetWasLozalozationInitialize();
+}
+
+int FirstScreenClick::CaptionSizeFor(const std::string& localeCode) {
+    return (localeCode == "ru" || localeCode == "uk") ? kCaptionSizeCyrillic : kCaptionSizeLatin;
+}
+
+void FirstScreenClick::TextUpdate() {
+    const Languages lang = stateManager->language;
+    if (textEasy) textEasy->SetText(languagesLoader->Word(lang, Words::levelEasy));
+    if (textMedium) textMedium->SetText(languagesLoader->Word(lang, Words::levelMedium));
+    if (textHard) textHard->SetText(languagesLoader->Word(lang, Words::levelHard));
+    if (textCaption) textCaption->SetText(languagesLoader->Word(lang, Words::gameName));
+    const bool cyrillic = lang == Languages::Russian || lang == Languages::Ukrainian;
+    const float size = cyrillic ? kCaptionSizeCyrillic : kCaptionSizeLatin;
+    for (TextLabel* t : {textEasy, textMedium, textHard})
+        if (t) t->SetFontSize(size);
+}
+
+void FirstScreenClick::LanguageChangedHandler() {
+    const std::string code = LocalizationManager::SelectedLocaleCode();
+    Log::Info("Local: " + code);
+    const float size = CaptionSizeFor(code);
+    for (TextLabel* t : {textEasy, textMedium, textHard})
+        if (t) t->SetFontSize(size);
+}
+
+void FirstScreenClick::SecondSceneLoad(Level level) {
+    stateManager->level = level;
+    ClickFeedback(soundPlayer, _vibrationService);
+    World::Current().LoadScene(1);
+}
+
+void FirstScreenClick::TestAdShow() { FieldEventManager::SendOnTestShowAd(); }

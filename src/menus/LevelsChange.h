@@ -1,0 +1,71 @@
+#pragma once
+// Controller of the level selection (scene 1): one numbered block per level of the shown
+// difficulty, with passed and lock marks, two arrows that step between the difficulties, and
+// the difficulty's name as the caption. The shown difficulty is StateManager.level, so it
+// survives the trip to the game field and back.
+//
+// Block template, as the generation relies on it: child 0 holds the number label, child 0 of
+// child 0 is the passed mark, child 1 is the lock mark, and the block carries a LevelItem whose
+// LoadLevel is its click. A block's name is its 1-based level number.
+#include <memory>
+#include <vector>
+
+#include "audio/IVibrationService.h"
+#include "audio/SoundPlayer.h"
+#include "localization/UpdateText.h"
+#include "model/Level.h"
+#include "platform/Injectable.h"
+#include "platform/LifeToken.h"
+#include "platform/Routine.h"
+
+class Container;
+class LanguagesLoader;
+class Node;
+class StateManager;
+class TextLabel;
+
+class LevelsChange : public ComponentT<LevelsChange, UpdateText>, public IInjectable {
+public:
+    LevelsChange();
+
+    // Set in the layout.
+    TextLabel* levelText = nullptr;
+    Node* blockTemplate = nullptr;
+    Node* parent = nullptr;
+
+    StateManager* stateManager;
+    LanguagesLoader* languagesLoader;
+    Handle<SoundPlayer> soundPlayer;
+    std::vector<Node*> blocks;
+    Level gameLevel = Level::Easy;
+
+    // The container stays with the controller (it outlives every scene): every new block gets
+    // its services from it.
+    void Construct(Container& container);
+    void InjectFrom(Container& c) override;
+
+    void Start() override;
+    void OnDestroy() override;
+    // Returns at once; the caption is written once the localization service is ready.
+    void TextUpdate() override;
+
+    // Bound to the arrows. Neither wraps around; at an end the feedback and the rebuild of the
+    // same blocks still happen.
+    void LevelIncrement();
+    void LevelDecrement();
+
+    void BlocksGenerate(int count);
+    void BlocksDestroy();
+    void BlocksFilling(int count) {
+        BlocksDestroy();
+        BlocksGenerate(count);
+    }
+    void LanguageChangedHandler();
+
+private:
+    void StepTo(Level level);
+    Routine CaptionRoutine(Level level);
+
+    Container* container_ = nullptr;
+    std::shared_ptr<IVibrationService> _vibrationService;
+};

@@ -1,0 +1,268 @@
+#include "menus/MenuSettings.h"
+
+#include "drawing/FieldEventManager.h"
+#include "localization/LanguagesLoader.h"
+#include "localization/LocalizationManager.h"
+#include "localization/UpdateText.h"
+#include "menus/ButtonFeedback.h"
+#include "model/StateManager.h"
+#include "platform/Button.h"
+#include "platform/Container.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/TextLabel.h"
+#include "platform/World.h"
+
+namespace {
+constexpr Vector3 kShown{1, 1, 1};
+constexpr Vector3 kHidden{0.001f, 0.001f, 1};
+
+void SetActive(Node* n, bool active) {
+    if (n) n->SetActive(active);
+}
+void SetScale(Node* n, Vector3 s) {
+    if (n) n->SetLocalScale(s);
+}
+}  // namespace
+
+MenuSettings::MenuSettings()
+    : stateManager(StateManager::GetInstance()), languagesLoader(LanguagesLoader::GetInstance()) {}
+
+void MenuSettings::Construct(std::shared_ptr<IVibrationService> vibrationService) {
+    _vibrationService = std::move(vibrationService);
+}
+
+void MenuSettings::InjectFrom(Container& c) { Construct(c.Resolve<IVibrationService>()); }
+
+void MenuSettings::Awake() {
+    if (!stateManager->menuCommon.Visible()) MenuHideGraphic();
+    if (!stateManager->menuSettings.Visible()) SettingsMenuHideGraphic();
+    if (!stateManager->menuLanguages.Visible()) LanguageMenuHideGraphic();
+}
+
+void MenuSettings::Start() {
+    LocalizationManager::OnLanguageChanged.Subscribe(this, [this] { OnLanguageChangedHandler(); });
+    soundPlayer = stateManager->soundPlayer;
+    languagesLoader->Load();
+    MenuTextUpdate();
+    if (scriptForUpdateText) scriptForUpdateText->TextUpdate();
+    if (englishLanguageButton) englishLanguageButton->onClick = [this] { SelectLanguage(Languages::English); };
+    if (russianLanguageButton) russianLanguageButton->onClick = [this] { SelectLanguage(Languages::Russian); };
+    if (ukrainianLanguageButton) ukrainianLanguageButton->onClick = [this] { SelectLanguage(Languages::Ukrainian); };
+}
+
+void MenuSettings::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscribe(this); }
+
+// ---------------------------------------------------------------- panel and groups
+
+void MenuSettings::MenuShow() {
+    stateManager->SetIsPointerAllow(false);
+    stateManager->menuCommon.Show();
+    FieldEventManager::SendHandPointerHide();
+    if (stateManager->menuCommon.Visible()) MenuShowGraphic();
+}
+
+void MenuSettings::MenuShowGraphic() {
+    if (stateManager->isApplicationPause) return;
+    StartRoutine(DelayedShow());
+    SetActive(buttonsLanguage, false);
+    SetActive(buttonsSettings, false);
+    SetActive(buttonsBack, false);
+    SetActive(dimmed, true);
+    PlayUnderSoundSwitch(soundPlayer, Sound::menuShow);
+    ShortVibrate(_vibrationService);
+}
+
+Routine MenuSettings::DelayedShow() {
+    co_await WaitSeconds{kShowDelay};
+    // A close within the delay wins: the panel does not pop up over a screen already closed.
+    if (!stateManager->menuCommon.Visible()) co_return;
+    SetScale(menuPanel, kShown);
+    SetActive(menuPanel, true);
+    SetActive(buttonsMenu, true);
+}
+
+void MenuSettings::MenuHide() {
+    stateManager->menuCommon.Hide();
+    MenuHideGraphic();
+    stateManager->SetIsPointerAllow(true);
+    FieldEventManager::SendOnMenuPanelClose();
+    ClickFeedback(soundPlayer, _vibrationService);
+}
+
+void MenuSettings::MenuHideGraphic() {
+    SetScale(menuPanel, kHidden);
+    SetActive(menuPanel, false);
+    SetActive(buttonsMenu, false);
+    SetActive(buttonsLanguage, false);
+    SetActive(buttonsSettings, false);
+    SetActive(dimmed, false);
+}
+
+void MenuSettings::SettingsMenuShow() {
+    stateManager->menuSettings.Show();
+    SettingsMenuShowGraphic();
+}
+
+void MenuSettings::SettingsMenuShowGraphic() {
+    SetScale(menuPanel, kShown);
+    SetActive(buttonsBack, true);
+    SetActive(buttonsLanguage, false);
+    SetActive(buttonsMenu, false);
+    SetActive(buttonsSettings, true);
+    UpdateCrosses();
+    SetActive(dimmed, true);
+    ClickFeedback(soundPlayer, _vibrationService);
+}
+
+void MenuSettings::LanguageMenuShow() {
+    stateManager->menuLanguages.Show();
+    LanguageMenuShowGraphic();
+}
+
+void MenuSettings::LanguageMenuShowGraphic() {
+    SetScale(menuPanel, kShown);
+    SetActive(dimmed, true);
+    SetActive(buttonsBack, true);
+    SetActive(buttonsLanguage, true);
+    SetActive(buttonsMenu, false);
+    SetActive(buttonsSettings, false);
+    ClickFeedback(soundPlayer, _vibrationService);
+}
+
+void MenuSettings::SettingsMenuHide() {
+    stateManager->menuSettings.Hide();
+    SettingsMenuHideGraphic();
+}
+
+void MenuSettings::LanguageMenuHide() {
+    stateManager->menuLanguages.Hide();
+    LanguageMenuHideGraphic();
+}
+
+void MenuSettings::SettingsMenuHideGraphic() {
+    SetScale(menuPanel, kHidden);
+    SetActive(buttonsLanguage, false);
+    SetActive(buttonsMenu, false);
+    SetActive(buttonsSettings, false);
+    SetActive(dimmed, false);
+}
+
+void MenuSettings::LanguageMenuHideGraphic() { SettingsMenuHideGraphic(); }
+
+void MenuSettings::GroupBack() {
+    SettingsMenuHide();
+    LanguageMenuHide();
+    // The panel flag is still on: reopen the entries with the usual dimming and delay.
+    MenuShowGraphic();
+}
+
+bool MenuSettings::HandleBack() {
+    if (stateManager->menuSettings.Visible() || stateManager->menuLanguages.Visible()) {
+        GroupBack();
+        return true;
+    }
+    if (stateManager->menuCommon.Visible()) {
+        MenuHide();
+        return true;
+    }
+    return false;
+}
+
+void MenuSettings::CollectionSceneLoad() {
+    MenuHide();
+    LanguageMenuHide();
+    SettingsMenuHide();
+    ClickFeedback(soundPlayer, _vibrationService);
+    World::Current().LoadScene(3);
+}
+
+// ---------------------------------------------------------------- switches
+
+void MenuSettings::UpdateCrosses() {
+    SetActive(crossSound, !stateManager->menuSound());
+    SetActive(crossVibration, !stateManager->menuVibration());
+    SetActive(crossMusic, !stateManager->menuMusic());
+}
+
+void MenuSettings::AfterSwitch() {
+    // Turning sound on is heard, turning it off is not; likewise the vibration.
+    PlayUnderSoundSwitch(soundPlayer, Sound::switching);
+    ShortVibrate(_vibrationService);
+    stateManager->Save();
+}
+
+void MenuSettings::SwitchSound() {
+    const bool on = stateManager->SwitchSound();
+    SetActive(crossSound, !on);
+    AfterSwitch();
+}
+
+void MenuSettings::SwitchVibration() {
+    const bool on = stateManager->SwitchVibration();
+    SetActive(crossVibration, !on);
+    AfterSwitch();
+}
+
+void MenuSettings::SwitchMusic() {
+    const bool on = stateManager->SwitchMusic();
+    SetActive(crossMusic, !on);
+    AfterSwitch();
+}
+
+// ---------------------------------------------------------------- languages
+
+void MenuSettings::SelectLanguage(Languages language) {
+    stateManager->language = language;
+    SetLanguage(LocaleCode(language));
+}
+
+void MenuSettings::SetLanguage(const std::string& languageKey) {
+    SetLanguage(GetLocale(languageKey));
+    MenuTextUpdate();
+    if (scriptForUpdateText) scriptForUpdateText->TextUpdate();
+    PlayUnderSoundSwitch(soundPlayer, Sound::switching);
+    ShortVibrate(_vibrationService);
+    stateManager->Save();
+}
+
+void MenuSettings::SetLanguage(const Locale* locale) { LocalizationManager::SetLanguage(locale); }
+
+const Locale* MenuSettings::GetLocale(const std::string& localeCode) { return LocalizationManager::GetLocale(localeCode); }
+
+void MenuSettings::LanguageOn(Languages language) {
+    stateManager->language = language;
+    MenuTextUpdate();
+    if (scriptForUpdateText) scriptForUpdateText->TextUpdate();
+    PlayUnderSoundSwitch(soundPlayer, Sound::switching);
+    ShortVibrate(_vibrationService);
+    stateManager->Save();
+}
+
+void MenuSettings::MenuTextUpdate() {
+    const Languages lang = stateManager->language;
+    auto set = [&](TextLabel* t, Words w) {
+        if (t) t->SetText(languagesLoader->Word(lang, w));
+    };
+    set(textCollection, Words::collection);
+    set(textSettings, Words::settings);
+    set(textLanguages, Words::language);
+    set(textUkrainian, Words::ukrainian);
+    set(textEnglish, Words::english);
+    set(textRussian, Words::russian);
+    set(textSettingsTitle, Words::settings);
+    set(textLanguagesTitle, Words::language);
+    if (lang == Languages::Russian || lang == Languages::Ukrainian)
+        for (TextLabel* t : {textCollection, textSettings, textLanguages})
+            if (t) t->SetFontSize(kEntrySizeCyrillic);
+    for (int i = 0; i < 3; ++i) SetActive(languageMarks[static_cast<size_t>(i)], static_cast<int>(lang) == i);
+}
+
+void MenuSettings::OnLanguageChangedHandler() {
+    const std::string code = LocalizationManager::SelectedLocaleCode();
+    const int size = (code == "ru" || code == "uk") ? kEntrySizeCyrillic : kEntrySizeLatin;
+    for (TextLabel* t : {textCollection, textSettings, textLanguages})
+        if (t) t->SetFontSize(static_cast<float>(size));
+    MenuTextUpdate();
+    Log::Info("OnLanguageChangedHandler fontSize: " + std::to_string(size) + ", " + code);
+}

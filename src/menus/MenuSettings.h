@@ -1,0 +1,116 @@
+#pragma once
+// The settings panel that every screen carries, the game field included. From the menu button
+// the player opens the panel with three entries: the collection, the switches (sound,
+// vibration, music) and the languages. It keeps its captions in the current language,
+// refreshes the texts of the screen it sits on after a language change (scriptForUpdateText),
+// saves every switch and language change at once, and stops drawing on the field while open.
+// The open state lives in StateManager (menuCommon, menuSettings, menuLanguages) so it
+// survives a scene load.
+//
+// Language buttons: a button sets StateManager.language first and then switches the locale
+// (SetLanguage with the code), so the word tables, the saved language and the localization
+// tables agree, and every OnLanguageChanged handler already sees the new language.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "audio/IVibrationService.h"
+#include "audio/SoundPlayer.h"
+#include "model/Languages.h"
+#include "platform/Injectable.h"
+#include "platform/LifeToken.h"
+#include "platform/Routine.h"
+
+class Button;
+class LanguagesLoader;
+class Node;
+class StateManager;
+class TextLabel;
+class UpdateText;
+struct Locale;
+
+class MenuSettings : public ComponentT<MenuSettings>, public IInjectable {
+public:
+    static constexpr float kShowDelay = 0.1f;      // seconds between the dimming and the panel
+    static constexpr int kEntrySizeCyrillic = 36;  // entry captions in Russian and Ukrainian
+    static constexpr int kEntrySizeLatin = 48;
+
+    MenuSettings();
+
+    StateManager* stateManager;
+    LanguagesLoader* languagesLoader;
+    // Set in the layout.
+    UpdateText* scriptForUpdateText = nullptr;
+    Node* menuPanel = nullptr;
+    Node* dimmed = nullptr;
+    Node* buttonsMenu = nullptr;
+    Node* buttonsSettings = nullptr;
+    Node* buttonsLanguage = nullptr;
+    Node* buttonsBack = nullptr;
+    TextLabel* textCollection = nullptr;
+    TextLabel* textSettings = nullptr;
+    TextLabel* textLanguages = nullptr;
+    TextLabel* textEnglish = nullptr;
+    TextLabel* textRussian = nullptr;
+    TextLabel* textUkrainian = nullptr;
+    Node* crossSound = nullptr;
+    Node* crossVibration = nullptr;
+    Node* crossMusic = nullptr;
+    Button* englishLanguageButton = nullptr;
+    Button* russianLanguageButton = nullptr;
+    Button* ukrainianLanguageButton = nullptr;
+    // Optional: headings of the two groups, and a mark on the language in use (by Languages).
+    TextLabel* textSettingsTitle = nullptr;
+    TextLabel* textLanguagesTitle = nullptr;
+    std::array<Node*, 3> languageMarks{};
+    Handle<SoundPlayer> soundPlayer;
+
+    void Construct(std::shared_ptr<IVibrationService> vibrationService);
+    void InjectFrom(Container& c) override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void MenuShow();
+    void MenuHide();
+    void SettingsMenuShow();
+    void SettingsMenuHide();
+    void LanguageMenuShow();
+    void LanguageMenuHide();
+    void MenuShowGraphic();
+    void MenuHideGraphic();
+    void SettingsMenuShowGraphic();
+    void SettingsMenuHideGraphic();
+    void LanguageMenuShowGraphic();
+    void LanguageMenuHideGraphic();
+    // Bound to the back control of the two groups: back to the three entries.
+    void GroupBack();
+
+    void CollectionSceneLoad();
+    void SwitchSound();
+    void SwitchVibration();
+    void SwitchMusic();
+
+    void EnglishLanguageOn() { LanguageOn(Languages::English); }
+    void RussianLanguageOn() { LanguageOn(Languages::Russian); }
+    void UkrainianLanguageOn() { LanguageOn(Languages::Ukrainian); }
+    // What a language button does: the language first, then the locale.
+    void SelectLanguage(Languages language);
+    void SetLanguage(const std::string& languageKey);
+    void SetLanguage(const Locale* locale);
+    static const Locale* GetLocale(const std::string& localeCode);
+
+    void MenuTextUpdate();
+    // Back key: closes the open group or the panel; false when the panel is closed.
+    bool HandleBack();
+
+private:
+    void LanguageOn(Languages language);
+    void OnLanguageChangedHandler();
+    void UpdateCrosses();
+    void AfterSwitch();
+    Routine DelayedShow();
+
+    std::shared_ptr<IVibrationService> _vibrationService;
+};

@@ -1,0 +1,11 @@
+#include "onboarding/CheckingStart.h"
+
+#include "model/StateManager.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+
+void CheckingStart::Start() {
+    if (!StateManager::GetInstance()->wasOnBoardingStarted) return;
+    Log::Info("Destroy cavas OnBoarding");
+    Node::Destroy(GetNode());
+}

@@ -1,0 +1,63 @@
+#include "scene/Congratulation.h"
+
+#include "platform/Container.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "services/IAdsService.h"
+
+void Congratulation::InjectFrom(Container& container) { Construct(container.Resolve<Tavvik::Services::IAdsService>()); }
+
+void Congratulation::Construct(std::shared_ptr<Tavvik::Services::IAdsService> adsService) {
+    _adsService = std::move(adsService);
+}
+
+void Congratulation::OnEnable() { MenuTextUpdate(); }
+
+void Congratulation::Start() {
+    Button* close = _closeBannerButton.Get();
+    if (!close) return;
+    // After the card's own action (hiding itself).
+    Handle<Congratulation> self(this);
+    close->onClick = [previous = close->onClick, self] {
+        if (previous) previous();
+        if (Congratulation* c = self.Get()) c->ButtonClickHandler();
+    };
+}
+
+void Congratulation::MenuTextUpdate() {
+    stateManager->SetIsPointerAllow(false);
+    const Languages l = stateManager->language;
+    if (TextLabel* t = titleText.Get()) t->SetText(languagesLoader->Word(l, Words::excellent));
+    if (TextLabel* t = levelText.Get())
+        t->SetText(languagesLoader->Word(l, Words::level) + " : " +
+                   std::to_string(stateManager->levelDrawing[stateManager->level]));
+    if (TextLabel* t = nextText.Get()) {
+        t->SetFontSize(l == Languages::English ? kNextFontSizeEnglish : kNextFontSizeOther);
+        t->SetText(languagesLoader->Word(l, Words::next));
+    }
+}
+
+void Congratulation::AdsAllow() {
+    if (Device::InternetReachable()) {
+        if (_adsService) _adsService->TryShowInterstitialAds(kInterstitialProbability, nullptr, nullptr);
+        return;
+    }
+    BannerRandomShoW();
+}
+
+void Congratulation::AdsAllowForWatching() {
+    if (Device::InternetReachable()) return;
+    if (!BannerRandomShoW()) {
+        // Without a card there is no close button to wait for; the player must not be stuck.
+        Log::Warning("No promotion banner to show; going to the level selection");
+        World::Current().LoadScene(kLevelSelectionScene);
+        return;
+    }
+    StartRoutine(WaitForButtonClick());
+}
+
+Routine Congratulation::WaitForButtonClick() {
+    while (!_closeButtonClicked) co_await NextFrame{};
+    World::Current().LoadScene(kLevelSelectionScene);
+}

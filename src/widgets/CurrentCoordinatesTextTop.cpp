@@ -1,0 +1,5 @@
+#include "widgets/CurrentCoordinatesTextTop.h"
+
+void СurrentCoordinatesTextTop::Start() {}
+
+void СurrentCoordinatesTextTop::ShowTextCoordinates() {}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "content/CompositionsLoader.h"
+#include "drawing/Palette.h"
+#include "menus/CollectionAction.h"
+#include "menus/MenuScene.h"
+#include "menus/ScrollArea.h"
+#include "platform/LineRenderer.h"
+#include "platform/Resources.h"
+
+using namespace menus_test;
+
+namespace {
+
+// One picture block on its own, with level files written for the test: each difficulty's
+// level 1 is the diagonal of its whole range.
+struct CollectionDrawingTest : ::testing::Test {
+    World world;
+    TempFolder resources;
+    StateManager* state = StateManager::GetInstance();
+    CollectionAction* collection = nullptr;
+    Node* block = nullptr;
+    static constexpr float kWidth = 400;
+    const Vector3 kAt{100, 50, 0};
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        state->ResetForTests();
+        auto diagonal = [](int from, int to) {
+            return R"({"tasks": [{"color": "blue", "points": [{"name": "A", "x": )" + std::to_string(from) +
+                   R"(, "y": )" + std::to_string(from) + R"(}, {"name": "B", "x": )" + std::to_string(to) +
+                   R"(, "y": )" + std::to_string(to) + "}]}]}";
+        };
+        resources.Write("PointSourceJsons/Easy/gc_level1.json", diagonal(0, 5));
+        resources.Write("PointSourceJsons/Medium/gc_level1.json", diagonal(0, 10));
+        resources.Write("PointSourceJsons/Hard/gc_level1.json", diagonal(-5, 5));
+        resources.Write("PointSourceJsons/Hard/gc_level2.json",
+                        R"({"tasks": [{"color": "red", "points": [{"name": "A", "x": 0, "y": 0}, {"name": "B", "x": 1, "y": 0}]},
+                                      {"color": "red", "points": [{"name": "B", "x": 1, "y": 0}, {"name": "C", "x": 1, "y": 1}]},
+                                      {"color": "green", "points": [{"name": "C", "x": 1, "y": 1}, {"name": "A", "x": 0, "y": 0}]}]})");
+        ASSERT_TRUE(Resources::SetRoot(resources.Path()));
+        Node* controller = world.SceneRoot()->AddChild("Collection");
+        collection = controller->AddComponent<CollectionAction>();
+        collection->compositionsLoader = controller->AddComponent<CompositionsLoader>();
+        block = world.SceneRoot()->AddChild("Block");
+        block->SetSize({kWidth, kWidth});
+        block->SetLocalPosition(kAt);
+    }
+    void TearDown() override {
+        Resources::Locate("");
+        state->ResetForTests();
+        Log::SetQuiet(false);
+    }
+    std::vector<LineRenderer*> Lines() const {
+        std::vector<LineRenderer*> out;
+        for (Node* n : block->Children())
+            if (!n->DestroyPending())
+                if (auto* lr = n->GetComponent<LineRenderer>()) out.push_back(lr);
+        return out;
+    }
+};
+
+struct ScaleCase {
+    Level level;
+    float coef;      // world units per grid unit for a 400 wide block
+    float halfSize;  // the centring shift
+};
+
+}  // namespace
+
+TEST_F(CollectionDrawingTest, APictureSpansSixtyPercentOfItsBlockAndIsCentredOnIt) {
+    const ScaleCase cases[] = {
+        {Level::Easy, 400 * 0.6f / 5, 400 * 0.6f / 5 * 5 * 0.5f},
+        {Level::Medium, 400 * 0.6f / 10, 400 * 0.6f / 10 * 10 * 0.5f},
+        {Level::Hard, 400 * 0.6f / 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LevelName(c.level));
+        state->collectionLevel = c.level;
+        auto [position, offset, coef] = collection->NewSize(block);
+        EXPECT_FLOAT_EQ(coef, c.coef);
+        EXPECT_FLOAT_EQ(offset.x, -c.halfSize);
+        EXPECT_FLOAT_EQ(offset.y, -c.halfSize);
+        EXPECT_EQ(position, kAt);
+
+        // The diagonal of the whole range runs from 30 % of the width below-left of the
+        // block's position to 30 % above-right, on every difficulty.
+        collection->DrawCompositionModif(block, c.level, 1);
+        auto lines = Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NEAR(lines[0]->GetPosition(0).x, kAt.x - 0.3f * kWidth, 1e-3);
+        EXPECT_NEAR(lines[0]->GetPosition(0).y, kAt.y - 0.3f * kWidth, 1e-3);
+        EXPECT_NEAR(lines[0]->GetPosition(1).x, kAt.x + 0.3f * kWidth, 1e-3);
+        EXPECT_NEAR(lines[0]->GetPosition(1).y, kAt.y + 0.3f * kWidth, 1e-3);
+        EXPECT_TRUE(lines[0]->useWorldSpace);
+        for (Node* n : block->Children()) Node::Destroy(n);
+        world.EndFrame();
+    }
+}
+
+TEST_F(CollectionDrawingTest, EveryLineIsItsOwnObjectInItsFigureColourAndARedrawLeavesOnlyTheNewOnes) {
+    state->collectionLevel = Level::Hard;
+    collection->DrawCompositionModif(block, Level::Hard, 2);
+    world.EndFrame();
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    const PaletteColor red = kDrawingPalette[0], green = kDrawingPalette[3];
+    EXPECT_EQ(lines[0]->material().color, (Color{red.r, red.g, red.b, 255}));
+    EXPECT_EQ(lines[2]->material().color, (Color{green.r, green.g, green.b, 255}));
+
+    collection->DrawCompositionModif(block, Level::Hard, 2);
+    world.EndFrame();
+    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(block->ChildCount(), 3u);
+}
+
+TEST_F(CollectionDrawingTest, AMissingLevelFileLeavesItsBlockEmpty) {
+    collection->DrawCompositionModif(block, Level::Medium, 42);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(Log::Contains("level 42 of Medium could not be loaded: PointSourceJsons/Medium/gc_level42: no such resource"));
+}
+
+namespace {
+struct CollectionSceneTest : MenuScene {
+    void Open(nlohmann::json save, Level shown = Level::Easy) {
+        WriteSave(save);
+        LaunchPastOnboarding();
+        state->collectionLevel = shown;
+        Tap("MenuButton");
+        Seconds(0.2f);
+        TapAndLoad("CollectionButton");
+        ASSERT_EQ(world.ActiveSceneIndex(), 3);
+        Frames(1);
+    }
+    std::vector<Node*> Cards() const {
+        std::vector<Node*> out;
+        for (Node* n : world.SceneRoot()->Find("Content")->Children())
+            if (!n->DestroyPending()) out.push_back(n);
+        return out;
+    }
+    static nlohmann::json WithPictures(std::vector<int> easy, std::vector<int> hard = {}) {
+        auto save = FreshSave(0);
+        save["collectionsModif"][0]["collections"] = easy;
+        save["collectionsModif"][2]["collections"] = hard;
+        return save;
+    }
+};
+}  // namespace
+
+TEST_F(CollectionSceneTest, EachPictureIsRedrawnInItsCardAndFollowsAScroll) {
+    Open(WithPictures({1, 2, 3, 4, 5, 6, 7, 8}));
+    auto cards = Cards();
+    ASSERT_EQ(cards.size(), 8u);
+    EXPECT_FALSE(Shown("EmptyHint"));
+    EXPECT_EQ(Label("LevelTitle")->Text(), "Easy");
+    for (Node* card : cards) EXPECT_GE(card->ChildCount(), 2u) << "a picture of lines";
+
+    auto* scroll = world.SceneRoot()->Find("Pictures")->GetComponent<ScrollArea>();
+    ASSERT_GT(scroll->MaxOffset(), 0);
+    auto firstPointY = [&] { return cards[0]->Child(0)->GetComponent<LineRenderer>()->GetPosition(0).y; };
+    const float cardBefore = cards[0]->Position().y, lineBefore = firstPointY();
+    const size_t lineCount = cards[0]->ChildCount();
+    Wheel(world.ScreenPointOf(world.SceneRoot()->Find("Pictures")), -1);
+    // The lines are placed in world space: the redraw at the end of the scroll's frame moves
+    // them with their card.
+    const float moved = cards[0]->Position().y - cardBefore;
+    EXPECT_GT(moved, 100);
+    EXPECT_NEAR(firstPointY() - lineBefore, moved, 1e-2);
+    EXPECT_EQ(cards[0]->ChildCount(), lineCount) << "the old lines are gone";
+}
+
+TEST_F(CollectionSceneTest, ADifficultyWithoutPicturesShowsOnlyTheHint) {
+    Open(WithPictures({}, {1}));
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_TRUE(Shown("EmptyHint"));
+    Tap("CollectionNextArrow");
+    Tap("CollectionNextArrow");
+    Frames(1);
+    EXPECT_EQ(state->collectionLevel, Level::Hard);
+    EXPECT_EQ(Cards().size(), 1u);
+    EXPECT_FALSE(Shown("EmptyHint"));
+}
+
+TEST_F(CollectionSceneTest, TheArrowsAtEitherEndOnlyClickAndVibrate) {
+    Open(WithPictures({1, 2}));
+    Node* first = Cards().front();
+    const int clicks = audio->Count(kClick), buzz = Vibrations();
+    Tap("CollectionPrevArrow");
+    Frames(1);
+    EXPECT_EQ(state->collectionLevel, Level::Easy);
+    EXPECT_EQ(Cards().front(), first) << "nothing is rebuilt";
+    state->collectionLevel = Level::Hard;
+    Tap("CollectionNextArrow");
+    EXPECT_EQ(state->collectionLevel, Level::Hard);
+    EXPECT_EQ(audio->Count(kClick), clicks + 2);
+    EXPECT_EQ(Vibrations(), buzz + 2);
+}
+
+TEST_F(CollectionSceneTest, RemovingTheNewestPictureShortensTheSavedListByOne) {
+    Open(WithPictures({3, 9, 12}));
+    Tap("RemoveLastButton");
+    Frames(1);
+    EXPECT_EQ(Cards().size(), 2u);
+    EXPECT_EQ(Saved()["collectionsModif"][0]["collections"], nlohmann::json::array({3, 9}));
+    EXPECT_EQ(state->collectionsModif[0].collections, (std::vector<int32_t>{3, 9}));
+}
+
+TEST_F(CollectionSceneTest, RemovingFromAnEmptyCollectionOnlyClicksAndVibrates) {
+    Open(WithPictures({}));
+    std::filesystem::remove(SavePath());
+    const int clicks = audio->Count(kClick), buzz = Vibrations();
+    Tap("RemoveLastButton");
+    Frames(1);
+    EXPECT_EQ(audio->Count(kClick), clicks + 1);
+    EXPECT_EQ(Vibrations(), buzz + 1);
+    EXPECT_FALSE(SaveExists()) << "nothing to save";
+}
+
+TEST_F(CollectionSceneTest, TheBackButtonLeadsToTheMainMenu) {
+    Open(WithPictures({1}));
+    TapAndLoad("BackButton");
+    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+}
