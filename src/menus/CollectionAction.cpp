@@ -1,5 +1,6 @@
 #include "menus/CollectionAction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -82,23 +83,41 @@ void CollectionAction::CollectionShow(Level level) {
 
 void CollectionAction::DrawCompositionModif(Node* block, Level level, int compositionIndex) {
     if (!block || block->DestroyPending()) return;
-    if (block->ChildCount() >= 2)
-        for (Node* child : block->Children()) Node::Destroy(child);
     auto [position, offset, coef] = NewSize(block);
     if (!compositionsLoader) {
+        if (block->ChildCount() >= 2)
+            for (Node* child : block->Children()) Node::Destroy(child);
         Log::Error("CollectionAction: no level loader in the scene");
         return;
     }
     auto picture = compositionsLoader->LoadLevelFromJSON2(level, compositionIndex);
+    size_t lines = 0;
+    if (picture)
+        for (const Figure& figure : *picture) lines += figure.lines.size();
+    // Every scroll redraws every picture. When the block already holds one line object per
+    // line, they take the new lines in place: the block ends up holding only the new lines, as
+    // a fresh set would leave it, without thousands of objects made and destroyed per scroll.
+    std::vector<Node*> reuse;
+    if (block->ChildCount() >= 2) {
+        const auto old = block->Children();
+        const bool fits = picture && old.size() == lines && std::all_of(old.begin(), old.end(), [](Node* n) {
+                              return !n->DestroyPending() && n->GetComponent<LineRenderer>();
+                          });
+        if (fits) reuse = old;
+        else
+            for (Node* child : old) Node::Destroy(child);
+    }
     if (!picture) return;  // logged by the loader; the block stays empty
     float width = kLineWidth;
     if (World::HasCurrent()) width *= World::Current().MainCamera().PixelsPerUnit();
+    size_t next = 0;
     for (const Figure& figure : *picture) {
         const Material& material = materials[static_cast<size_t>(figure.colorIndex) % materials.size()];
         for (const Line& line : figure.lines) {
-            Node* n = block->AddChild("Line");
+            Node* n = next < reuse.size() ? reuse[next] : block->AddChild("Line");
+            auto* lr = next < reuse.size() ? n->GetComponent<LineRenderer>() : n->AddComponent<LineRenderer>();
+            ++next;
             n->SetPosition({position.x, position.y, 0});
-            auto* lr = n->AddComponent<LineRenderer>();
             lr->useWorldSpace = true;
             lr->widthMultiplier = width;
             lr->SetMaterial(material);

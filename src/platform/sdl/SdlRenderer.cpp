@@ -22,10 +22,6 @@ size_t ScreenBytes(Vector2 size, float screens) {
 }
 size_t TextureBytes(int w, int h) { return static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) * 4; }
 
-void ReleaseTexture(SDL_Texture* t) {
-    if (t) SDL_DestroyTexture(t);
-}
-
 SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -50,8 +46,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vector2 size, std::function<voi
       size_(size),
       present_(std::move(present)),
       fontCache_(kFontCacheSize, [](TTF_Font*& f) { if (f) TTF_CloseFont(f); }),
-      sprites_(ScreenBytes(size, kSpriteCacheScreens), [](CachedTexture& t) { ReleaseTexture(t.texture); }),
-      texts_(ScreenBytes(size, kTextCacheScreens), [](CachedTexture& t) { ReleaseTexture(t.texture); }) {
+      sprites_(ScreenBytes(size, kSpriteCacheScreens), [](CachedTexture& t) { t.Release(); }),
+      texts_(ScreenBytes(size, kTextCacheScreens), [](CachedTexture& t) { t.Release(); }) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
@@ -182,8 +178,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& 
         WarnOnce("Sprite not found or unreadable: " + sprite + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    CachedTexture t{MakeTexture(renderer_, s), w, h};
-    if (!t.texture) return nullptr;
+    CachedTexture t = MakeImage(s, w, h);
+    if (!t.texture && !t.surface) return nullptr;
     return &sprites_.Put(key, t, TextureBytes(w, h));
 }
 
@@ -211,10 +207,38 @@ void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color t
     int h = std::max(1, static_cast<int>(std::lround(r.h)));
     const CachedTexture* t = SpriteTexture(sprite, w, h);
     if (!t) return;
-    SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t->texture, tint.a);
-    SDL_FRect dst = ToSdl(r);
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    Copy(*t, ToSdl(r), tint);
+}
+
+SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) {
+    if (!s) return {};
+    if (!direct_) return {MakeTexture(renderer_, s), nullptr, w, h};
+    // In the frame's own format and run-length encoded, a blit copies opaque runs and skips
+    // clear ones instead of blending pixel by pixel.
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(s, direct_->format->format, 0);
+    SDL_FreeSurface(s);
+    if (!image) return {};
+    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(image, 1);
+    return {nullptr, image, w, h};
+}
+
+void SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) {
+    if (t.texture) {
+        SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(t.texture, mod.a);
+        SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+        return;
+    }
+    SDL_RenderFlush(renderer_);  // what was drawn before goes first
+    SDL_SetSurfaceColorMod(t.surface, mod.r, mod.g, mod.b);
+    SDL_SetSurfaceAlphaMod(t.surface, mod.a);
+    SDL_SetClipRect(direct_, clip_ ? &*clip_ : nullptr);
+    SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+    if (to.w == t.w && to.h == t.h) SDL_BlitSurface(t.surface, nullptr, direct_, &to);
+    else SDL_BlitScaled(t.surface, nullptr, direct_, &to);
+    SDL_SetClipRect(direct_, nullptr);
 }
 
 // ---------------------------------------------------------------- text
@@ -288,8 +312,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& li
         return nullptr;
     }
     int w = s->w, h = s->h;
-    CachedTexture t{MakeTexture(renderer_, s), w, h};
-    if (!t.texture) return nullptr;
+    CachedTexture t = MakeImage(s, w, h);
+    if (!t.texture && !t.surface) return nullptr;
     return &texts_.Put(key, t, TextureBytes(w, h));
 }
 
@@ -349,8 +373,7 @@ void SdlRenderer::DrawText(const TextDraw& t) {
         else if (t.align == TextAlign::Right) x = box.x + box.w - static_cast<float>(tex->w);
         SDL_FRect dst{std::round(x), std::round(top + skip * static_cast<float>(i)), static_cast<float>(tex->w),
                       static_cast<float>(tex->h)};
-        SDL_SetTextureAlphaMod(tex->texture, t.color.a);
-        SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+        Copy(*tex, dst, {255, 255, 255, t.color.a});
     }
 }
 

@@ -27,6 +27,10 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void SetOutputSize(Vector2 size);
+    // For the software renderer: `target` is its own surface. Sprites and text are then kept as
+    // surfaces and blitted onto it directly, which SDL does several times faster than copying
+    // a texture through the renderer.
+    void SetDirectTarget(SDL_Surface* target) { direct_ = target; }
     bool HasFont() const { return fonts_.has_value(); }
     size_t CachedTextures() const { return sprites_.Size() + texts_.Size(); }
 
@@ -49,10 +53,19 @@ public:
     size_t CachedTextureBytes() const { return sprites_.Weight() + texts_.Weight(); }
 
 private:
+    // A sprite or a line of text: a texture of the renderer, or on a software frame a surface
+    // blitted straight onto it (see SetDirectTarget).
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
         int w = 0, h = 0;
+        void Release() {
+            if (texture) SDL_DestroyTexture(texture);
+            if (surface) SDL_FreeSurface(surface);
+        }
     };
+    CachedTexture MakeImage(SDL_Surface* s, int w, int h);
+    void Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod);
     TTF_Font* Font(int sizePx, bool bold);
     const CachedTexture* SpriteTexture(const std::string& sprite, int w, int h);
     const CachedTexture* TextTexture(const std::string& line, int sizePx, Color c, bool bold);
@@ -78,4 +91,5 @@ private:
     std::unordered_map<std::string, std::optional<float>> aspects_;
     std::set<std::string> warned_;
     std::optional<SDL_Rect> clip_;  // as last set; none: the whole output
+    SDL_Surface* direct_ = nullptr;
 };

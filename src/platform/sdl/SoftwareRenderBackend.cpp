@@ -31,6 +31,7 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(Vector2 siz
     if (!impl->renderer) return fail("Cannot make a software renderer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     impl->draw = std::make_unique<SdlRenderer>(impl->renderer, Vector2{static_cast<float>(w), static_cast<float>(h)});
+    impl->draw->SetDirectTarget(impl->surface);
     return std::unique_ptr<SoftwareRenderBackend>(new SoftwareRenderBackend(std::move(impl)));
 }
 
