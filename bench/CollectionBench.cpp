@@ -1,15 +1,16 @@
-// The collection at 1080x1920 with all 117 Hard pictures collected: one scroll step and the
-// redraw it causes, in which every picture is read again from its level file (the collection
-// keeps no pictures, only level numbers), laid out and drawn on the software surface.
-// Goal: at most 8 ms.
+// The collection with all 117 Hard pictures collected, at 1080x1920 and 540x960: one scroll
+// step and the redraw it causes, in which every picture is read again from its level file (the
+// collection keeps no pictures, only level numbers), laid out and drawn on the software
+// surface. Goal: at most 8 ms.
 #include <benchmark/benchmark.h>
 
 #include "GameOnScreen.h"
 #include "content/CompositionsLoader.h"
 
 namespace {
-void BM_CollectionScroll_117Hard_1080x1920(benchmark::State& state) {
-    GameOnScreen game{{1080, 1920}};
+void BM_CollectionScroll_117Hard(benchmark::State& state) {
+    const Vector2 size{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    GameOnScreen game{size};
     StateManager* s = StateManager::GetInstance();
     auto& collected = s->collectionsModif[LevelIndex(Level::Hard)].collections;
     auto& passed = s->passedLevels[LevelIndex(Level::Hard)].levels;
@@ -22,11 +23,11 @@ void BM_CollectionScroll_117Hard_1080x1920(benchmark::State& state) {
     // A wheel notch down, then up, over the middle of the screen: the pictures move and redraw.
     InputEvent wheel{};
     wheel.type = InputEvent::Type::Wheel;
-    wheel.position = {540, 900};
+    wheel.position = {size.x / 2, size.y / 2};
     for (auto _ : state) {
         wheel.wheel = wheel.wheel < 0 ? 1.0f : -1.0f;
         game.loop->Step({wheel});
     }
 }
-BENCHMARK(BM_CollectionScroll_117Hard_1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectionScroll_117Hard)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 }  // namespace
