@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Every performance figure of docs/performance.md: builds the release preset, then runs the
+# Google Benchmark programs (median of 5), the start-up, idle and memory measurements.
+#   tools/bench/all.sh            about 15 minutes, most of it the memory play-through
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+cmake --preset release >/dev/null
+cmake --build --preset release
+echo "== machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+build/release/gridpaper_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_filter='LoadLevel|LevelFileReader|Field|Collection' 2>/dev/null | grep -E 'median|^Benchmark|^---'
+tools/bench/startup.sh build/release/gridpaper 15
+tools/bench/idle.sh build/release/gridpaper 10
+tools/bench/memory.sh build/release
