@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/RenderBackend.h"
 #include "platform/TextLabel.h"
 #include "platform/Time.h"
@@ -76,6 +77,7 @@ void World::DoLoadScene(int index) {
     if (sceneRoot_) {
         sceneRoot_->DestroyNow();
         sceneRoot_.reset();
+        Memory::ReturnFreedMemory();  // the old scene's memory, before the new one is built
     }
     sceneRoot_ = std::make_unique<Node>("Scene");
     // Build inactive so every component gets its fields before Awake, then wake the scene.

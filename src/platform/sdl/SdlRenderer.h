@@ -47,7 +47,7 @@ public:
 
     // Texture budgets in screens' worth of pixels (4 bytes each): enough for everything one
     // frame draws, whatever the screen size, and no more, so memory stays flat over a session.
-    static constexpr float kSpriteCacheScreens = 3;
+    static constexpr float kSpriteCacheScreens = 2;
     static constexpr float kTextCacheScreens = 1;
     static constexpr size_t kFontCacheSize = 24;
     size_t CachedTextureBytes() const { return sprites_.Weight() + texts_.Weight(); }
