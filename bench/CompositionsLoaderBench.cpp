@@ -30,15 +30,21 @@ std::string SixtySegmentLevel() {
     return s + "  ]\n}\n";
 }
 
+// Points the resources at a temporary folder and back again, so benchmarks run after this one
+// still find the shipped levels.
 struct Fixture {
     std::filesystem::path root;
+    std::string previousRoot = Resources::Root();
     Fixture() {
         root = std::filesystem::temp_directory_path() / ("gridpaper-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "PointSourceJsons" / "Hard");
         std::ofstream(root / "PointSourceJsons" / "Hard" / "gc_level60.json") << SixtySegmentLevel();
         Resources::SetRoot(root.string());
     }
-    ~Fixture() { std::filesystem::remove_all(root); }
+    ~Fixture() {
+        Resources::SetRoot(previousRoot);
+        std::filesystem::remove_all(root);
+    }
 };
 }  // namespace
 

@@ -1,5 +1,5 @@
-// Frame cost on the software surface at 1080x1920 (a large phone): an empty frame, the demo
-// screen redrawn every frame, and a demo frame in which nothing changed (not redrawn).
+// Frame cost on the software surface at 1080x1920 (a large phone): an empty frame, the main
+// menu redrawn every frame, and a main-menu frame in which nothing changed (not redrawn).
 #include <benchmark/benchmark.h>
 
 #include "layouts/SceneTable.h"
@@ -22,7 +22,7 @@ void BM_EmptyFrame_1080x1920(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame_1080x1920)->Unit(benchmark::kMillisecond);
 
-void BM_DemoFrame_1080x1920(benchmark::State& state) {
+void BM_MainMenuFrame_1080x1920(benchmark::State& state) {
     Log::SetQuiet(true);
     World world;
     auto loop = HeadlessLoop::Create(world, kSize);
@@ -34,9 +34,9 @@ void BM_DemoFrame_1080x1920(benchmark::State& state) {
         loop->Step();
     }
 }
-BENCHMARK(BM_DemoFrame_1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainMenuFrame_1080x1920)->Unit(benchmark::kMillisecond);
 
-void BM_DemoFrameUnchanged_1080x1920(benchmark::State& state) {
+void BM_MainMenuFrameUnchanged_1080x1920(benchmark::State& state) {
     Log::SetQuiet(true);
     World world;
     auto loop = HeadlessLoop::Create(world, kSize);
@@ -45,5 +45,5 @@ void BM_DemoFrameUnchanged_1080x1920(benchmark::State& state) {
     loop->RunFrames(2);
     for (auto _ : state) loop->Step();
 }
-BENCHMARK(BM_DemoFrameUnchanged_1080x1920)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMenuFrameUnchanged_1080x1920)->Unit(benchmark::kMicrosecond);
 }  // namespace

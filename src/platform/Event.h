@@ -66,6 +66,9 @@ private:
         bool removed = false;
     };
     int Add(std::weak_ptr<const void> life, bool owned, const void* owner, int tag, Fn fn) {
+        // Events that are rarely raised (a language change) would otherwise keep the handlers
+        // of every scene that ever subscribed.
+        if (depth_ == 0) Compact();
         handlers_.push_back(Entry{++nextId_, std::move(life), owned, owner, tag, std::move(fn)});
         return nextId_;
     }

@@ -195,6 +195,7 @@ void World::EndFrame() {
         pendingScene_ = -1;
         DoLoadScene(index);
     }
+    Memory::FrameEnded();
 }
 
 void World::RunFrame(float dt, const std::vector<InputEvent>& events, RenderBackend* backend) {

@@ -1,5 +1,7 @@
 #include "scene/GameAction.h"
 
+#include "platform/Memory.h"
+
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
 #include "content/CompositionsLoader.h"
@@ -14,6 +16,7 @@
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/World.h"
 #include "scene/Congratulation.h"
 #include "scene/Logger.h"
@@ -125,6 +128,8 @@ Routine GameAction::CongratuationShowDeffeed() {
     if (Node* panel = congratuation.Get()) panel->SetActive(true);
     if (Node* d = dimmed.Get()) d->SetActive(true);
     if (Drawing* d = drawing.Get()) d->DrawCollection(card.Get());
+    // The level's drawing is over: what it and the card's first frames freed goes back.
+    Memory::ReturnFreedMemoryAfter(kFramesBeforeReturningMemory);
     if (c) c->inputEnabled = true;
     if (SoundPlayer* player = soundPlayer.Get()) player->Play(Sound::congratulation, stateManager->menuSound());
 }

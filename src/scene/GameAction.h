@@ -32,6 +32,7 @@ class GameAction : public ComponentT<GameAction, UpdateText>, public IInjectable
 public:
     static constexpr int kLevelSelectionScene = 1;
     static constexpr int kCongratulationDelayMs = 2000;
+    static constexpr int kFramesBeforeReturningMemory = 30;
     static constexpr int kInterstitialProbability = 100;
 
     // Set in the scene.

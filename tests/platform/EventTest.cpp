@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,23 @@ TEST(Event, HandlerAddedWhileRaisingWaitsAndNestedRaisesDeliverAtOnce) {
     outer.SubscribeStatic([&] { calls.push_back("outer2"); });
     outer.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "inner", "outer2"}));
+}
+
+// An event that is never raised still lets go of the handlers of owners that died, so a
+// listener per scene does not pile up over a long session.
+TEST(Event, ReleasesHandlersOfDeadOwnersWithoutBeingRaised) {
+    World world;
+    Event<> rarelyRaised;
+    auto held = std::make_shared<int>(0);
+    for (int i = 0; i < 3; ++i) {
+        Node* scene = world.SceneRoot()->AddChild("scene");
+        rarelyRaised.Subscribe(scene->AddComponent<Listener>(), [held] { ++*held; });
+        Node::Destroy(scene);
+        world.EndFrame();
+    }
+    // The last handler is dropped on the next subscription.
+    rarelyRaised.SubscribeStatic([] {});
+    EXPECT_EQ(held.use_count(), 1);
+    rarelyRaised.Raise();
+    EXPECT_EQ(*held, 0);
 }
