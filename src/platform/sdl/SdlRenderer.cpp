@@ -87,16 +87,29 @@ bool SdlRenderer::Visible(float x0, float y0, float x1, float y1) const {
 void SdlRenderer::Clear(Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
+    pendingClear_ = c;
+}
+
+void SdlRenderer::FlushClear() {
+    if (!pendingClear_) return;
+    const Color c = *pendingClear_;
+    pendingClear_.reset();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    SDL_RenderClear(renderer_);  // the whole output, whatever the clip
 }
 
 void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
     if (px.w <= 0 || px.h <= 0 || c.a == 0 || !Visible(px.x, px.y, px.x + px.w, px.y + px.h)) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque fill needs no blending; the software renderer then writes whole rows at once,
     // many times faster than its blended path.
     const bool opaque = c.a == 255;
+    if (pendingClear_) {
+        const bool coversAll = opaque && cornerRadiusPx <= 0.5f && !clip_ && px.x <= 0 && px.y <= 0 &&
+                               px.x + px.w >= size_.x && px.y + px.h >= size_.y;
+        if (coversAll) pendingClear_.reset();
+        else FlushClear();
+    }
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (cornerRadiusPx <= 0.5f) {
         SDL_FRect r = ToSdl(px);
@@ -224,6 +237,7 @@ SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) 
 }
 
 void SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) {
+    FlushClear();
     if (t.texture) {
         SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(t.texture, mod.a);
@@ -380,6 +394,7 @@ void SdlRenderer::DrawText(const TextDraw& t) {
 // ---------------------------------------------------------------- lines, clip, output
 void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) {
     if (px.size() < 2 || c.a == 0) return;
+    FlushClear();
     float x0 = px[0].x, x1 = px[0].x, y0 = px[0].y, y1 = px[0].y;
     for (const Vector2& p : px) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
@@ -453,12 +468,14 @@ void SdlRenderer::SetClip(const RectF* px) {
 }
 
 void SdlRenderer::Present() {
+    FlushClear();  // a frame that drew nothing over it
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     if (present_) present_();
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {
+    FlushClear();
     int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;

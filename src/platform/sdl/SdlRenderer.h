@@ -91,5 +91,9 @@ private:
     std::unordered_map<std::string, std::optional<float>> aspects_;
     std::set<std::string> warned_;
     std::optional<SDL_Rect> clip_;  // as last set; none: the whole output
+    // A clear not done yet: the first thing most frames draw is an opaque background over the
+    // whole output, which makes the clear a wasted pass over every pixel.
+    std::optional<Color> pendingClear_;
+    void FlushClear();
     SDL_Surface* direct_ = nullptr;
 };
