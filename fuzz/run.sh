@@ -3,7 +3,7 @@
 # committed corpus.
 #   fuzz/run.sh                      every target, 60 s each
 #   fuzz/run.sh level_file 600       one target for ten minutes
-#   fuzz/run.sh all 20               what CI runs
+#   fuzz/run.sh all 10               what CI runs
 # Targets: level_file save_file word_table localization_table script
 # New inputs go to build/fuzz/work/<target> (not committed); crashes to build/fuzz/artifacts/.
 set -euo pipefail

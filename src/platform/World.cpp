@@ -433,22 +433,22 @@ void World::Render(RenderBackend& backend) {
     backend.Clear(camera_.background);
     const float ppu = camera_.PixelsPerUnit();
 
+    std::vector<Vector2> px;
     auto drawComponent = [&](const Node* n, const Component* c, bool screenSpace, const RectF& clip) {
         (void)clip;
         const unsigned char kind = DrawKinds(c);
         if (!(kind & (kLineKind | kImageKind | kTextKind))) return;
         float unit = screenSpace ? 1.0f : ppu;  // pixels per node unit at scale 1
-        Vector3 ls = n->LossyScale();
         if (kind & kLineKind) {
             auto* lr = static_cast<const LineRenderer*>(c);
             if (lr->Points().size() < 2) return;
-            std::vector<Vector2> px;
-            px.reserve(lr->Points().size());
+            // One buffer for every line of the frame: the collection alone draws thousands.
+            px.clear();
             for (auto p : lr->Points()) {
                 Vector3 w = lr->useWorldSpace ? p : n->TransformPoint(p);
                 px.push_back(screenSpace ? w.xy() : camera_.WorldToScreenPoint(w).xy());
             }
-            float width = lr->widthMultiplier * unit * (lr->useWorldSpace ? 1.0f : ls.x);
+            float width = lr->widthMultiplier * unit * (lr->useWorldSpace ? 1.0f : n->LossyScale().x);
             float dash = 0;
             if (lr->material().dotted) {
                 float perUnit = lr->material().mainTextureScale.x;
@@ -469,14 +469,14 @@ void World::Render(RenderBackend& backend) {
         if (r.w <= 0.5f || r.h <= 0.5f) return;
         if (kind & kImageKind) {
             auto* im = static_cast<const Image*>(c);
-            if (im->Sprite().empty()) backend.FillRect(r, im->GetColor(), im->cornerRadius * unit * ls.x);
+            if (im->Sprite().empty()) backend.FillRect(r, im->GetColor(), im->cornerRadius * unit * n->LossyScale().x);
             else backend.DrawSprite(im->Sprite(), r, im->GetColor(), im->preserveAspect);
         } else {
             auto* tl = static_cast<const TextLabel*>(c);
             if (tl->Text().empty()) return;
             TextDraw t;
             t.text = tl->Text();
-            t.sizePx = tl->FontSize() * unit * ls.y;
+            t.sizePx = tl->FontSize() * unit * n->LossyScale().y;
             t.color = tl->GetColor();
             t.rect = r;
             t.align = tl->align;

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Every performance figure of docs/performance.md: builds the release preset, then runs the
 # Google Benchmark programs (median of 5), the start-up, idle and memory measurements.
-#   tools/bench/all.sh            about 15 minutes, most of it the memory play-through
+#   tools/bench/all.sh            about 10 minutes, most of it the memory play-through
+# The machine should be otherwise idle: on a shared virtual machine the figures still vary by
+# a third from run to run, so run it more than once.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/packages.sh
+ensure_packages "${TEST_PACKAGES[@]}" xvfb
 cmake --preset release >/dev/null
 cmake --build --preset release
 echo "== machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
