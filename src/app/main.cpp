@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
 #ifdef __GLIBC__
     // Texture pixels come and go as the renderer's caches turn over. With glibc's default the
     // threshold for giving big blocks their own mapping rises after the first frees, and the
-    // pixels then fragment the heap, which keeps the freed memory: resident size crept up level
-    // after level. A fixed threshold hands every big block back to the system when freed.
+    // pixels then land in the heap among small blocks. A fixed threshold keeps them in their own
+    // mappings, which go back to the system when freed (the rest of the heap is handed back by
+    // Memory::ReturnFreedMemory).
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);

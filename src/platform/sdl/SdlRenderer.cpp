@@ -394,7 +394,6 @@ void SdlRenderer::DrawText(const TextDraw& t) {
 // ---------------------------------------------------------------- lines, clip, output
 void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) {
     if (px.size() < 2 || c.a == 0) return;
-    FlushClear();
     float x0 = px[0].x, x1 = px[0].x, y0 = px[0].y, y1 = px[0].y;
     for (const Vector2& p : px) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
@@ -402,6 +401,7 @@ void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Co
     }
     const float reach = widthPx;  // half the width, and as much again for square ends
     if (!Visible(x0 - reach, y0 - reach, x1 + reach, y1 + reach)) return;
+    FlushClear();
     if (dashPx <= 0 && px.size() == 2 && DrawStraightSegment(px[0], px[1], widthPx, c, roundCaps)) return;
     Mesh2D mesh;
     mesh.AddPolyline(px, widthPx, dashPx, roundCaps);
