@@ -1,5 +1,6 @@
 #include "audio/SoundPlayer.h"
 
+#include "audio/MusicPlayer.h"
 #include "model/StateManager.h"
 #include "platform/AudioOut.h"
 #include "platform/Node.h"
@@ -41,4 +42,7 @@ void SoundPlayer::Play(Sound sound, float volume, bool enable) {
     if (clip < 0) return;
     AudioOut& out = audioSource ? *audioSource : AudioOut::Instance();
     out.Play(clip, volume);
+    // The fanfare stands out over the music: the clip is 1.5 s long.
+    if (sound == Sound::congratulation)
+        if (MusicPlayer* music = MusicPlayer::Instance()) music->Duck(1.5f);
 }

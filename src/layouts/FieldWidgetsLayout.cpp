@@ -2,6 +2,7 @@
 
 #include "audio/SoundPlayer.h"
 #include "drawing/Palette.h"
+#include "layouts/SceneTable.h"
 #include "layouts/UiBuilder.h"
 #include "localization/LocalizationManager.h"
 #include "widgets/AnimateElements.h"
@@ -196,6 +197,7 @@ SoundPlayer* BuildSoundPlayer(Node* parent) {
     node->SetActive(false);
     auto* player = node->AddComponent<SoundPlayer>();
     player->clipPaths = SoundPlayer::DefaultClipPaths();
+    AddMusicPlayer(node);
     node->SetActive(true);
     return player;
 }

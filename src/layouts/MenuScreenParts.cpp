@@ -1,6 +1,7 @@
 #include "layouts/MenuScreenParts.h"
 
 #include "audio/SoundPlayer.h"
+#include "layouts/SceneTable.h"
 #include "localization/LocalizationManager.h"
 #include "menus/BackKey.h"
 #include "menus/BackWard.h"
@@ -89,6 +90,7 @@ SoundPlayer* AddSoundPlayer(Node* root) {
     Node* node = root->AddChild("SoundPlayer");
     auto* player = node->AddComponent<SoundPlayer>();
     player->clipPaths = SoundPlayer::DefaultClipPaths();
+    AddMusicPlayer(node);
     return player;
 }
 

@@ -1,5 +1,6 @@
 #include "layouts/SceneTable.h"
 
+#include "audio/MusicPlayer.h"
 #include "layouts/CollectionLayout.h"
 #include "layouts/GameSceneLayout.h"
 #include "layouts/LevelSelectionLayout.h"
@@ -23,6 +24,20 @@ void RegisterScenes(World& world) {
     world.RegisterScene(SceneIndex::LevelSelection, [](World& w, Node* root) { BuildLevelSelection(w, root); });
     world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_scene::BuildGameScene(w, root); });
     world.RegisterScene(SceneIndex::Collection, [](World& w, Node* root) { BuildCollection(w, root); });
+}
+
+void AddMusicPlayer(Node* node) {
+    auto* music = node->AddComponent<MusicPlayer>();
+    music->piecePaths = MusicPlayer::DefaultPiecePaths();
+    music->pieceOfScene = [](int scene) {
+        switch (scene) {
+            case SceneIndex::MainMenu:
+            case SceneIndex::LevelSelection:
+            case SceneIndex::Collection: return MusicPiece::Menu;
+            case SceneIndex::GameField: return MusicPiece::Field;
+            default: return MusicPiece::None;
+        }
+    };
 }
 
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {

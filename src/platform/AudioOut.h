@@ -1,5 +1,6 @@
 #pragma once
-// Audio output: clips loaded by path, played once with a volume factor, overlapping.
+// Audio output: clips loaded by path, played once with a volume factor, overlapping; and one
+// music channel that streams a looping piece, fading in and out on its own.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,18 @@ public:
     virtual int LoadClip(const std::string& path) = 0;
     virtual void Play(int clip, float volume) = 0;
     virtual bool Available() const = 0;
+
+    // --- music (one piece at a time, looped; the MusicPlayer drives it) ---
+    // Returns a piece id, or -1 when the file cannot be opened.
+    virtual int LoadMusic(const std::string& path) { (void)path; return -1; }
+    // Starts `piece` from its beginning, looping for ever, fading in over `fadeMs`.
+    virtual void PlayMusic(int piece, int fadeMs) { (void)piece; (void)fadeMs; }
+    // Fades the playing piece out over `fadeMs`, then it stops.
+    virtual void FadeOutMusic(int fadeMs) { (void)fadeMs; }
+    // True while a piece plays or fades.
+    virtual bool MusicPlaying() const { return false; }
+    // Volume of the music channel, 0 to 1, on top of any fade.
+    virtual void SetMusicVolume(float volume) { (void)volume; }
 
     // The process-wide output the backend installs (silent until one is installed).
     static AudioOut& Instance();

@@ -24,17 +24,25 @@ std::shared_ptr<AudioOut> SdlAudioOut::Open() {
 
 SdlAudioOut::~SdlAudioOut() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (Mix_Chunk* c : clips_)
         if (c) Mix_FreeChunk(c);
+    for (Mix_Music* m : music_)
+        if (m) Mix_FreeMusic(m);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+std::string SoundFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? path : Resources::FullPath(path);
+}
+}  // namespace
+
 int SdlAudioOut::LoadClip(const std::string& path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
-    std::error_code ec;
-    std::string file = path;
-    if (!std::filesystem::is_regular_file(file, ec)) file = Resources::FullPath(path);
+    const std::string file = SoundFile(path);
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         Log::Warning("Cannot load the sound " + path + ": " + Mix_GetError());
@@ -51,4 +59,35 @@ void SdlAudioOut::Play(int clip, float volume) {
     int channel = Mix_PlayChannel(-1, clips_[clip], 0);
     if (channel < 0) return;  // every channel busy: this one is dropped
     Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+int SdlAudioOut::LoadMusic(const std::string& path) {
+    const std::string file = SoundFile(path);
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) {
+        Log::Warning("Cannot load the music " + path + ": " + Mix_GetError());
+        return -1;
+    }
+    music_.push_back(music);
+    return static_cast<int>(music_.size()) - 1;
+}
+
+void SdlAudioOut::PlayMusic(int piece, int fadeMs) {
+    if (piece < 0 || piece >= static_cast<int>(music_.size())) return;
+    // Never called while a piece still fades out: SDL_mixer would wait for the fade here.
+    if (Mix_FadeInMusic(music_[static_cast<size_t>(piece)], -1, fadeMs) != 0)
+        Log::Warning(std::string("Cannot play the music: ") + Mix_GetError());
+}
+
+void SdlAudioOut::FadeOutMusic(int fadeMs) {
+    if (Mix_PlayingMusic()) Mix_FadeOutMusic(fadeMs);
+}
+
+bool SdlAudioOut::MusicPlaying() const { return Mix_PlayingMusic() != 0; }
+
+void SdlAudioOut::SetMusicVolume(float volume) {
+    const int v = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    if (v == musicVolume_) return;
+    musicVolume_ = v;
+    Mix_VolumeMusic(v);
 }

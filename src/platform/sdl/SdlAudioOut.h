@@ -1,6 +1,6 @@
 #pragma once
 // Interface sounds through SDL2_mixer: 16 channels, each clip played on a free one so clips
-// overlap. Open() gives a silent output (and says so once in the log) when there is no audio
+// overlap; the music channel for the looping pieces. Open() gives a silent output (and says so once in the log) when there is no audio
 // device. The application installs the result with AudioOut::Install.
 #include <SDL_mixer.h>
 
@@ -21,10 +21,19 @@ public:
     void Play(int clip, float volume) override;
     bool Available() const override { return true; }
 
+    // Music streams from its file on SDL_mixer's music channel.
+    int LoadMusic(const std::string& path) override;
+    void PlayMusic(int piece, int fadeMs) override;
+    void FadeOutMusic(int fadeMs) override;
+    bool MusicPlaying() const override;
+    void SetMusicVolume(float volume) override;
+
     static constexpr int kChannels = 16;
 
 private:
     SdlAudioOut() = default;
     std::vector<Mix_Chunk*> clips_;
+    std::vector<Mix_Music*> music_;
+    int musicVolume_ = -1;
     std::map<std::string, int> byPath_;
 };
