@@ -25,9 +25,12 @@ const Difficulty kDifficulties[] = {
     {"Easy", 30, 0, 5, "0..5"}, {"Medium", 50, 0, 10, "0..10"}, {"Hard", 117, -5, 5, "-5..5"}};
 const std::set<std::string> kColours = {"red", "orange", "yellow", "green", "cyan", "blue", "violet"};
 
+// O and I are left out: a child reads them as the origin and a one.
+const std::string kLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+
 std::string ExpectedName(size_t i) {
-    std::string s(1, static_cast<char>('A' + i % 26));
-    if (i >= 26) s += std::to_string(i / 26);
+    std::string s(1, kLetters[i % kLetters.size()]);
+    if (i >= kLetters.size()) s += std::to_string(i / kLetters.size());
     return s;
 }
 
@@ -136,5 +139,60 @@ TEST(ShippedLevels, EveryFileFollowsTheAuthoringRules) {
         double first = 0, last = 0;
         for (size_t i = 0; i < q; ++i) { first += sizes[i]; last += sizes[sizes.size() - 1 - i]; }
         EXPECT_GT(last, first * 1.5);
+    }
+}
+
+namespace {
+// Two segments on one line that share more than an end point: the later one is drawn over the earlier.
+bool Overlap(const Seg& s, const Seg& t) {
+    const long dx = s.second.first - s.first.first, dy = s.second.second - s.first.second;
+    for (auto p : {t.first, t.second})
+        if (dx * (p.second - s.first.second) - dy * (p.first - s.first.first) != 0) return false;
+    auto along = [&](std::pair<int, int> p) { return (p.first - s.first.first) * dx + (p.second - s.first.second) * dy; };
+    const long lo1 = std::min(along(s.first), along(s.second)), hi1 = std::max(along(s.first), along(s.second));
+    const long lo2 = std::min(along(t.first), along(t.second)), hi2 = std::max(along(t.first), along(t.second));
+    return std::min(hi1, hi2) > std::max(lo1, lo2);
+}
+}  // namespace
+
+TEST(ShippedLevels, OverlapCheckTellsTouchingFromCovering) {
+    struct Case { Seg a, b; bool overlap; };
+    const Case cases[] = {
+        {{{0, 0}, {4, 0}}, {{1, 0}, {2, 0}}, true},     // inside
+        {{{0, 0}, {4, 0}}, {{3, 0}, {6, 0}}, true},     // sticks out past the end
+        {{{-4, -3}, {-2, -1}}, {{-3, -2}, {-2, -1}}, true},  // diagonal, reversed direction too
+        {{{0, 0}, {2, 0}}, {{2, 0}, {5, 0}}, false},    // end to end
+        {{{0, 0}, {2, 2}}, {{2, 2}, {0, 4}}, false},    // corner
+        {{{0, 0}, {4, 0}}, {{0, 1}, {4, 1}}, false},    // parallel
+        {{{0, 0}, {2, 1}}, {{4, 2}, {6, 3}}, false},    // one line, apart
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Overlap(c.a, c.b), c.overlap) << c.a.first.first << "," << c.a.first.second << " / " << c.b.first.first;
+        EXPECT_EQ(Overlap(c.b, c.a), c.overlap);
+    }
+}
+
+TEST(ShippedLevels, NoLineLiesOverAnotherAndNoPointIsNamedOOrI) {
+    const std::filesystem::path root = std::filesystem::path(Resources::Root()) / "PointSourceJsons";
+    for (const auto& d : kDifficulties) {
+        for (int n = 1; n <= d.count; ++n) {
+            SCOPED_TRACE(std::string(d.name) + " " + std::to_string(n));
+            auto j = Read(root / d.name / ("gc_level" + std::to_string(n) + ".json"));
+            ASSERT_TRUE(j.is_object() && j["tasks"].is_array());
+            std::vector<Seg> segs;
+            for (const auto& task : j["tasks"]) {
+                std::pair<int, int> ends[2];
+                for (int k = 0; k < 2; ++k) {
+                    const auto& p = task["points"][k];
+                    const std::string name = p.value("name", "");
+                    EXPECT_EQ(name.find_first_of("OI"), std::string::npos) << "point named " << name;
+                    ends[k] = {p.value("x", 0), p.value("y", 0)};
+                }
+                const Seg seg{ends[0], ends[1]};
+                for (size_t e = 0; e < segs.size(); ++e)
+                    EXPECT_FALSE(Overlap(segs[e], seg)) << "task " << segs.size() << " lies over task " << e;
+                segs.push_back(seg);
+            }
+        }
     }
 }

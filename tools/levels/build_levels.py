@@ -30,9 +30,28 @@ AREA = {"Easy": "0..5", "Medium": "0..10", "Hard": "-5..5"}
 COUNTS = {"Easy": 30, "Medium": 50, "Hard": 117}
 
 
+# O reads as the origin or a zero and I as a one, so neither names a point.
+LETTERS = "ABCDEFGHJKLMNPQRSTUVWXYZ"
+
+
 def point_name(i):
-    letter = chr(ord("A") + i % 26)
-    return letter if i < 26 else f"{letter}{i // 26}"
+    letter = LETTERS[i % len(LETTERS)]
+    return letter if i < len(LETTERS) else f"{letter}{i // len(LETTERS)}"
+
+
+def overlap(s, t):
+    """True when two segments lie on one line and share more than a point."""
+    (ax, ay), (bx, by) = s
+    dx, dy = bx - ax, by - ay
+    for (px, py) in t:
+        if dx * (py - ay) - dy * (px - ax) != 0:
+            return False
+    # Both on one line: compare their extents along it.
+    def along(p):
+        return (p[0] - ax) * dx + (p[1] - ay) * dy
+    lo1, hi1 = sorted((along(s[0]), along(s[1])))
+    lo2, hi2 = sorted((along(t[0]), along(t[1])))
+    return min(hi1, hi2) > max(lo1, lo2)
 
 
 def load_pictures(only=None):
@@ -73,7 +92,7 @@ def check(pic, level):
     d = pic["difficulty"]
     lo, hi = RANGES[d]
     tasks = level["tasks"]
-    seen = set()
+    seen = []
     prev_end = None
     chained = 0
     for i, t in enumerate(tasks):
@@ -86,10 +105,10 @@ def check(pic, level):
                 errs.append(f"task {i}: point {p} outside {lo}..{hi}")
         if pa == pb:
             errs.append(f"task {i}: zero-length segment at {pa}")
-        key = frozenset((pa, pb))
-        if key in seen:
-            errs.append(f"task {i}: segment {pa}-{pb} drawn twice")
-        seen.add(key)
+        for j, earlier in enumerate(seen):
+            if overlap(earlier, (pa, pb)):
+                errs.append(f"task {i}: segment {pa}-{pb} lies over task {j} {earlier[0]}-{earlier[1]}")
+        seen.append((pa, pb))
         if prev_end == pa:
             chained += 1
         prev_end = pb
