@@ -6,6 +6,8 @@
 
 #include "app/ScriptRunner.h"
 #include "layouts/SceneTable.h"
+#include "localization/LanguagesLoader.h"
+#include "model/StateManager.h"
 #include "platform/AudioOut.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
@@ -107,7 +109,17 @@ int Application::RunWindowed(World& world) {
     auto haptics = std::make_shared<SdlHaptics>();
     haptics->Init();
     Haptics::Install(haptics);
-    window.onFrame = [haptics] { haptics->Tick(); };
+    std::string title = "Gridpaper";
+    window.onFrame = [haptics, &window, &title] {
+        haptics->Tick();
+        // The game's name is a word of the chosen language; a child who reads only Cyrillic reads it too.
+        // Looked up quietly: the tables load during the first frames.
+        const auto& langs = LanguagesLoader::GetInstance()->Langs();
+        const auto pos = static_cast<size_t>(StateManager::GetInstance()->language);
+        if (pos >= langs.size()) return;
+        const auto it = langs[pos].find(std::string(WordKey(Words::gameName)));
+        if (it != langs[pos].end() && !it->second.empty() && it->second != title) window.SetTitle(title = it->second);
+    };
     world.SetScreenSize(window.ViewSize());
     StartGame(world);
 

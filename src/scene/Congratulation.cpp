@@ -30,7 +30,7 @@ void Congratulation::MenuTextUpdate() {
     const Languages l = stateManager->language;
     if (TextLabel* t = titleText.Get()) t->SetText(languagesLoader->Word(l, Words::excellent));
     if (TextLabel* t = levelText.Get())
-        t->SetText(languagesLoader->Word(l, Words::level) + " : " +
+        t->SetText(languagesLoader->Word(l, Words::level) + " " +
                    std::to_string(stateManager->levelDrawing[stateManager->level]));
     if (TextLabel* t = nextText.Get()) {
         t->SetFontSize(l == Languages::English ? kNextFontSizeEnglish : kNextFontSizeOther);

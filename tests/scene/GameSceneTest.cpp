@@ -54,7 +54,7 @@ TEST_F(GameSceneTest, FourLinesFillTheBarAndTheCongratulationFollowsTwoSecondsLa
     EXPECT_FALSE(state->IsPointerAllow()) << "taps on the field are ignored under the panel";
     EXPECT_EQ(CardLines(*world), 4) << "the finished picture on the card";
     Node* panel = Active("Congratulation");
-    EXPECT_EQ(panel->Find("LevelText")->GetComponent<TextLabel>()->Text(), "Level : 2");
+    EXPECT_EQ(panel->Find("LevelText")->GetComponent<TextLabel>()->Text(), "Level 2");
     EXPECT_EQ(panel->Find("Title")->GetComponent<TextLabel>()->Text(), "Well done!");
 
     // Saved at completion: the collection entry and the passed flag, read back from the file.
@@ -130,7 +130,7 @@ TEST_F(GameSceneTest, NextGoesFromLevel12To13AndItsCompletionEntersThirteen) {
     Complete(*this);
     EXPECT_EQ(Collection(Saved(), 0), (std::vector<int>{12, 13}));
     EXPECT_EQ(Saved()["passedLevels"][0]["levels"][12], true);
-    EXPECT_EQ(Active("Congratulation")->Find("LevelText")->GetComponent<TextLabel>()->Text(), "Level : 13");
+    EXPECT_EQ(Active("Congratulation")->Find("LevelText")->GetComponent<TextLabel>()->Text(), "Level 13");
 }
 
 TEST_F(GameSceneTest, NextOnTheLastLevelPlaysItAgain) {

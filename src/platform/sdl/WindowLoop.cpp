@@ -152,6 +152,10 @@ struct WindowLoop::Impl {
 WindowLoop::WindowLoop() : impl_(std::make_unique<Impl>()) {}
 WindowLoop::~WindowLoop() = default;
 
+void WindowLoop::SetTitle(const std::string& title) {
+    if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
 bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + SDL_GetError();

@@ -24,6 +24,9 @@ public:
     bool Open(Vector2 size, const std::string& title, std::string* error);
     static const char* NoDisplayMessage() { return "Cannot open a window (no display?): try --headless"; }
 
+    // Renames the window (the game's name follows the chosen language).
+    void SetTitle(const std::string& title);
+
     RenderBackend& Backend();
     Vector2 ViewSize() const;  // the portrait view in pixels
     // Called once per frame after the world's frame (haptic pulses are played from here).
