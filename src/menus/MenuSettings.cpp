@@ -239,6 +239,13 @@ void MenuSettings::LanguageOn(Languages language) {
     stateManager->Save();
 }
 
+int MenuSettings::EntrySizeFor(bool cyrillic, const std::string& text) {
+    if (!cyrillic) return kEntrySizeLatin;
+    size_t letters = 0;
+    for (unsigned char c : text) letters += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
+    return letters <= kLatinSizeLetters ? kEntrySizeLatin : kEntrySizeCyrillic;
+}
+
 void MenuSettings::MenuTextUpdate() {
     const Languages lang = stateManager->language;
     auto set = [&](TextLabel* t, Words w) {
@@ -254,15 +261,16 @@ void MenuSettings::MenuTextUpdate() {
     set(textLanguagesTitle, Words::language);
     if (lang == Languages::Russian || lang == Languages::Ukrainian)
         for (TextLabel* t : {textCollection, textSettings, textLanguages})
-            if (t) t->SetFontSize(kEntrySizeCyrillic);
+            if (t) t->SetFontSize(static_cast<float>(EntrySizeFor(true, t->Text())));
     for (int i = 0; i < 3; ++i) SetActive(languageMarks[static_cast<size_t>(i)], static_cast<int>(lang) == i);
 }
 
 void MenuSettings::OnLanguageChangedHandler() {
     const std::string code = LocalizationManager::SelectedLocaleCode();
-    const int size = (code == "ru" || code == "uk") ? kEntrySizeCyrillic : kEntrySizeLatin;
+    const bool cyrillic = code == "ru" || code == "uk";
+    const int size = cyrillic ? kEntrySizeCyrillic : kEntrySizeLatin;
     for (TextLabel* t : {textCollection, textSettings, textLanguages})
         if (t) t->SetFontSize(static_cast<float>(size));
-    MenuTextUpdate();
+    MenuTextUpdate();  // gives the Cyrillic captions that fit the larger size back
     Log::Info("OnLanguageChangedHandler fontSize: " + std::to_string(size) + ", " + code);
 }

@@ -32,8 +32,12 @@ struct Locale;
 class MenuSettings : public ComponentT<MenuSettings>, public IInjectable {
 public:
     static constexpr float kShowDelay = 0.1f;      // seconds between the dimming and the panel
-    static constexpr int kEntrySizeCyrillic = 36;  // entry captions in Russian and Ukrainian
+    static constexpr int kEntrySizeCyrillic = 36;  // entry captions in Russian and Ukrainian that are long
     static constexpr int kEntrySizeLatin = 48;
+    // A caption of at most this many letters fits its button at the Latin size ("Collection").
+    static constexpr size_t kLatinSizeLetters = 10;
+    // Size of an entry caption: the smaller Cyrillic size only where a word would not fit.
+    static int EntrySizeFor(bool cyrillic, const std::string& text);
 
     MenuSettings();
 

@@ -3,6 +3,7 @@
 #include "drawing/FieldEventManager.h"
 #include "localization/LocalizationManager.h"
 #include "menus/MenuScene.h"
+#include "menus/MenuSettings.h"
 
 using namespace menus_test;
 
@@ -132,8 +133,9 @@ TEST_F(SettingsPanelTest, ALanguageButtonChangesEveryTextAtOnceAndSavesTheLangua
     OpenPanel();
     Tap("LanguagesButton");
     const LanguageCase cases[] = {
-        {"RussianButton", Languages::Russian, "ru", 36, 44},
-        {"UkrainianButton", Languages::Ukrainian, "uk", 36, 44},
+        // Russian and Ukrainian captions take the English size where the word fits at it.
+        {"RussianButton", Languages::Russian, "ru", 48, 44},
+        {"UkrainianButton", Languages::Ukrainian, "uk", 48, 44},
         {"EnglishButton", Languages::English, "en", 48, 56},
     };
     for (const auto& c : cases) {
@@ -161,6 +163,19 @@ TEST_F(SettingsPanelTest, ALanguageButtonChangesEveryTextAtOnceAndSavesTheLangua
                   LocalizationManager::GetLocalizedString("Main menu", "rangeEasy"));
         EXPECT_TRUE(Active(c.button)->Find("Selected")->ActiveSelf());
     }
+}
+
+TEST_F(SettingsPanelTest, OnlyACyrillicCaptionTooLongForTheLargerSizeIsSetSmaller) {
+    LaunchPastOnboarding();
+    OpenPanel();
+    Tap("LanguagesButton");
+    Tap("UkrainianButton");
+    TextLabel* settings = world.SceneRoot()->Find("SettingsButton")->Find("Caption")->GetComponent<TextLabel>();
+    TextLabel* collection = world.SceneRoot()->Find("CollectionButton")->Find("Caption")->GetComponent<TextLabel>();
+    EXPECT_EQ(settings->Text(), "Налаштування");
+    EXPECT_EQ(settings->FontSize(), MenuSettings::kEntrySizeCyrillic);
+    EXPECT_EQ(collection->Text(), "Колекція");
+    EXPECT_EQ(collection->FontSize(), MenuSettings::kEntrySizeLatin);
 }
 
 TEST_F(SettingsPanelTest, TheCollectionEntryClosesThePanelAndOpensTheCollection) {
