@@ -90,6 +90,11 @@ CongratulationPanel BuildCongratulationPanel(Node* canvasNode) {
     Paper(card, picturePos, StateManager::GetInstance()->level);
     // The picture's lines go on their own node: drawing the picture first clears it.
     out.card = ui::Rect(card, "Card", {kPicture, kPicture}, ui::kTop, picturePos);
+    // The picture's name, written on the paper under the drawing like a child's caption.
+    TextLabel* name = ui::Text(card, "PictureName", "", 44, {kPicture - 40, 56}, ui::kTop,
+                               {0, picturePos.y - (kPicture + 8) / 2 + 4 + 36}, ToColor(kAccentDarkColor));
+    name->bold = true;
+    out.pictureName = name;
 
     TextLabel* level = ui::Text(card, "LevelText", "", 46, {kCard.x - 80, 58}, ui::kTop, {0, -868 - 29}, ToColor(kTextDarkColor));
     level->bold = true;

@@ -91,6 +91,7 @@ void BuildGameScene(World& world, Node* root) {
     congratulation->banner = promotion.root;
     congratulation->titleText = panel.title;
     congratulation->levelText = panel.level;
+    congratulation->pictureNameText = panel.pictureName;
     congratulation->nextText = panel.next;
     congratulation->_closeBannerButton = promotion.closeButton;
 

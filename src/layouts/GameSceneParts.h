@@ -49,6 +49,7 @@ struct CongratulationPanel {
     Node* card = nullptr;  // the finished picture is drawn here
     TextLabel* title = nullptr;
     TextLabel* level = nullptr;
+    TextLabel* pictureName = nullptr;
     TextLabel* next = nullptr;
     Button* again = nullptr;
     Button* nextButton = nullptr;

@@ -1,5 +1,6 @@
 #include "scene/Congratulation.h"
 
+#include "localization/PictureName.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -32,6 +33,8 @@ void Congratulation::MenuTextUpdate() {
     if (TextLabel* t = levelText.Get())
         t->SetText(languagesLoader->Word(l, Words::level) + " " +
                    std::to_string(stateManager->levelDrawing[stateManager->level]));
+    if (TextLabel* t = pictureNameText.Get())
+        t->SetText(PictureName(stateManager->level, stateManager->levelDrawing[stateManager->level]));
     if (TextLabel* t = nextText.Get()) {
         t->SetFontSize(l == Languages::English ? kNextFontSizeEnglish : kNextFontSizeOther);
         t->SetText(languagesLoader->Word(l, Words::next));

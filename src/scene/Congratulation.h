@@ -29,6 +29,7 @@ public:
     // Set in the scene.
     NodeHandle banner;  // the full-screen promotion card, over the whole screen
     Handle<TextLabel> levelText;
+    Handle<TextLabel> pictureNameText;  // the finished picture's name, under it
     Handle<TextLabel> titleText;
     Handle<TextLabel> nextText;
     Handle<Button> _closeBannerButton;
