@@ -64,7 +64,7 @@ void BuildCollection(World& world, Node* root) {
     hint->SetActive(false);
     collection->emptyHint = hint;
 
-    Button* remove = WideButton(canvas, "RemoveLastButton", {520, 112}, ui::kBottom, {0, kBottomBar / 2 + 4},
+    Button* remove = WideButton(canvas, "RemoveLastButton", {600, 112}, ui::kBottom, {0, kBottomBar / 2 + 4},
                                 kPaleButton, "sprites/icon_remove_last", [collection] { collection->RemoveLastComposition(); },
                                 40, kTextColor);
     auto* removeText = WideCaption(remove)->GetNode()->AddComponent<LocalizedLabel>();
@@ -73,9 +73,13 @@ void BuildCollection(World& world, Node* root) {
 
     Node* templates = canvas->AddChild("Templates");
     templates->SetActive(false);
-    // No children of its own: a redraw clears a card of everything it holds.
+    // Its one child of its own is the picture's name along the bottom; a redraw replaces
+    // everything else the card holds.
     auto* card = ui::Sprite(templates, "PictureCard", "sprites/popup_frame", {kCard, kCard});
     card->preserveAspect = false;
+    TextLabel* name = ui::Text(card->GetNode(), CollectionAction::kNameNode, "", 28, {kCard - 40, 40}, ui::kBottom,
+                               {0, 12 + 20}, ToColor(kAccentDarkColor));
+    name->bold = true;
     collection->blockTemplate = card->GetNode();
 
     SettingsPanel panel = BuildSettingsPanel(canvas, collection);

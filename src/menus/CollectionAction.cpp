@@ -9,6 +9,7 @@
 #include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationTablesName.h"
+#include "localization/PictureName.h"
 #include "localization/Words.h"
 #include "menus/ButtonFeedback.h"
 #include "model/StateManager.h"
@@ -86,7 +87,8 @@ void CollectionAction::DrawCompositionModif(Node* block, Level level, int compos
     auto [position, offset, coef] = NewSize(block);
     if (!compositionsLoader) {
         if (block->ChildCount() >= 2)
-            for (Node* child : block->Children()) Node::Destroy(child);
+            for (Node* child : block->Children())
+                if (child->Name() != kNameNode) Node::Destroy(child);
         Log::Error("CollectionAction: no level loader in the scene");
         return;
     }
@@ -94,12 +96,17 @@ void CollectionAction::DrawCompositionModif(Node* block, Level level, int compos
     size_t lines = 0;
     if (picture)
         for (const Figure& figure : *picture) lines += figure.lines.size();
+    std::vector<Node*> old;
+    for (Node* child : block->Children()) {
+        if (child->Name() != kNameNode) old.push_back(child);
+        else if (auto* name = child->GetComponent<TextLabel>())
+            name->SetText(picture ? PictureNameOfTitle(compositionsLoader->title) : std::string());
+    }
     // Every scroll redraws every picture. When the block already holds one line object per
     // line, they take the new lines in place: the block ends up holding only the new lines, as
     // a fresh set would leave it, without thousands of objects made and destroyed per scroll.
     std::vector<Node*> reuse;
-    if (block->ChildCount() >= 2) {
-        const auto old = block->Children();
+    if (old.size() >= 2) {
         const bool fits = picture && old.size() == lines && std::all_of(old.begin(), old.end(), [](Node* n) {
                               return !n->DestroyPending() && n->GetComponent<LineRenderer>();
                           });
@@ -177,6 +184,7 @@ void CollectionAction::LevelDecrement() { StepTo(LevelIndex(stateManager->collec
 void CollectionAction::TextUpdate() {
     if (titleText) titleText->SetText(languagesLoader->Word(stateManager->language, Words::collection));
     StartRoutine(CaptionRoutine(stateManager->collectionLevel));
+    ShowAtEndOfFrame();  // the pictures' names follow the language
 }
 
 Routine CollectionAction::CaptionRoutine(Level level) {

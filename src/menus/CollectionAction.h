@@ -31,6 +31,8 @@ public:
     static constexpr float kPercentSize = 0.6f;
     // Line width in scene units (turned into pixels through the main camera).
     static constexpr float kLineWidth = 0.02f;
+    // The child of a block that shows the picture's name; the only child a redraw keeps.
+    static constexpr const char* kNameNode = "PictureName";
 
     struct MathValue {
         float coef;

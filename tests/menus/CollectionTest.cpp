@@ -157,7 +157,16 @@ TEST_F(CollectionSceneTest, EachPictureIsRedrawnInItsCardAndFollowsAScroll) {
 
     auto* scroll = world.SceneRoot()->Find("Pictures")->GetComponent<ScrollArea>();
     ASSERT_GT(scroll->MaxOffset(), 0);
-    auto firstPointY = [&] { return cards[0]->Child(0)->GetComponent<LineRenderer>()->GetPosition(0).y; };
+    // Each card shows its picture's name along with the picture.
+    EXPECT_EQ(cards[0]->Find("PictureName")->GetComponent<TextLabel>()->Text(), "Triangle");
+    EXPECT_EQ(cards[1]->Find("PictureName")->GetComponent<TextLabel>()->Text(), "Square");
+    auto firstLine = [](Node* card) {
+        for (Node* child : card->Children())
+            if (auto* line = child->GetComponent<LineRenderer>()) return line;
+        return static_cast<LineRenderer*>(nullptr);
+    };
+    ASSERT_TRUE(firstLine(cards[0]));
+    auto firstPointY = [&] { return firstLine(cards[0])->GetPosition(0).y; };
     const float cardBefore = cards[0]->Position().y, lineBefore = firstPointY();
     const size_t lineCount = cards[0]->ChildCount();
     Wheel(world.ScreenPointOf(world.SceneRoot()->Find("Pictures")), -1);
@@ -220,4 +229,18 @@ TEST_F(CollectionSceneTest, TheBackButtonLeadsToTheMainMenu) {
     Open(WithPictures({1}));
     TapAndLoad("BackButton");
     EXPECT_EQ(world.ActiveSceneIndex(), 0);
+}
+
+TEST_F(CollectionSceneTest, ThePictureNamesFollowALanguageChange) {
+    Open(WithPictures({1, 6}));
+    auto name = [&](size_t i) { return Cards()[i]->Find("PictureName")->GetComponent<TextLabel>()->Text(); };
+    EXPECT_EQ(name(0), "Triangle");
+    EXPECT_EQ(name(1), "Envelope");
+    Tap("MenuButton");
+    Seconds(0.5f);
+    Tap("LanguagesButton");
+    Tap("RussianButton");
+    Frames(1);
+    EXPECT_EQ(name(0), "Треугольник");
+    EXPECT_EQ(name(1), "Конверт");
 }
