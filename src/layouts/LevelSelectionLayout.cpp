@@ -20,7 +20,8 @@ constexpr float kControlsHeight = 330;
 constexpr float kBlockSize = 124;
 
 // The template every level block is copied from: the number (child 0) with the passed mark
-// (its child 0), and the lock mark (child 1).
+// (its child 0), the lock mark (child 1) and the place of the picture once it is in the
+// collection (child 2).
 Node* BuildBlockTemplate(Node* holder) {
     Button* b = ui::MakeButton(holder, "LevelBlock", {kBlockSize, kBlockSize}, ui::kCenter, {}, "sprites/level_block",
                                nullptr);
@@ -36,6 +37,8 @@ Node* BuildBlockTemplate(Node* holder) {
     ui::Panel(lock, "Veil", {kBlockSize - 14, kBlockSize - 14}, ToColor(kPaperColor, 140), ui::kCenter, {}, 22);
     ui::Sprite(lock, "Icon", "sprites/lock", {58, 58}, ui::kBottomRight, {-8, 10});
     lock->SetActive(false);
+    // A little off centre, clear of the number in the corner.
+    ui::Rect(block, "Picture", {kBlockSize, kBlockSize}, ui::kCenter, {4, -2});
     return block;
 }
 

@@ -9,6 +9,7 @@
 #include "localization/Words.h"
 #include "menus/ButtonFeedback.h"
 #include "menus/LevelItem.h"
+#include "menus/PictureThumbnail.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Log.h"
@@ -88,9 +89,29 @@ void LevelsChange::BlocksGenerate(int count) {
         if (auto* text = label ? label->GetComponent<TextLabel>() : nullptr) text->SetText(number);
         if (Node* passed = label ? label->Child(0) : nullptr) passed->SetActive(stateManager->PassedLevelsGet(difficulty, i));
         if (Node* lock = block->Child(1)) lock->SetActive(i > lastOpen);
+        if (InCollection(difficulty, i + 1)) ShowPicture(block, difficulty, i + 1);
         if (container_)
             if (auto* item = block->GetComponent<LevelItem>()) item->InjectFrom(*container_);
         blocks.push_back(block);
+    }
+}
+
+bool LevelsChange::InCollection(Level difficulty, int number) const {
+    const auto& list = stateManager->collectionsModif[LevelIndex(difficulty)].collections;
+    return std::find(list.begin(), list.end(), number) != list.end();
+}
+
+void LevelsChange::ShowPicture(Node* block, Level difficulty, int number) {
+    // Not yet drawn, a picture is a surprise behind its number; once in the collection it is
+    // shown small, with its number in the corner.
+    if (!PictureThumbnail::Draw(block->Child(2), difficulty, number)) return;
+    Node* label = block->Child(0);
+    if (auto* text = label ? label->GetComponent<TextLabel>() : nullptr) {
+        text->SetFontSize(kDrawnNumberSize);
+        text->align = TextAlign::Left;
+        text->valign = TextVAlign::Top;
+        // Off the rounded rim, the passed mark with it.
+        label->SetLocalPosition(label->LocalPosition() + Vector3{kDrawnNumberInset, -kDrawnNumberInset, 0});
     }
 }
 

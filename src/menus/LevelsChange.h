@@ -6,7 +6,8 @@
 //
 // Block template, as the generation relies on it: child 0 holds the number label, child 0 of
 // child 0 is the passed mark, child 1 is the lock mark, and the block carries a LevelItem whose
-// LoadLevel is its click. A block's name is its 1-based level number.
+// LoadLevel is its click. A block's name is its 1-based level number. Child 2, when there is one,
+// takes the picture of a level that is in the collection.
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ class TextLabel;
 
 class LevelsChange : public ComponentT<LevelsChange, UpdateText>, public IInjectable {
 public:
+    static constexpr float kDrawnNumberSize = 26;  // the number beside a picture already drawn
+    static constexpr float kDrawnNumberInset = 10;
+
     LevelsChange();
 
     // Set in the layout.
@@ -64,6 +68,8 @@ public:
 
 private:
     void StepTo(Level level);
+    bool InCollection(Level difficulty, int number) const;
+    void ShowPicture(Node* block, Level difficulty, int number);
     Routine CaptionRoutine(Level level);
 
     Container* container_ = nullptr;

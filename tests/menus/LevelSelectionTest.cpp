@@ -4,6 +4,7 @@
 #include "menus/LevelsChange.h"
 #include "menus/MenuScene.h"
 #include "menus/ScrollArea.h"
+#include "platform/LineRenderer.h"
 
 using namespace menus_test;
 
@@ -155,4 +156,34 @@ TEST_F(LevelSelectionTest, AMissingBlockTemplateIsLoggedAndLeavesTheListEmpty) {
     EXPECT_TRUE(Log::Contains("PARENT IS NULL"));
     EXPECT_TRUE(Blocks().empty());
     EXPECT_TRUE(levels->blocks.empty());
+}
+
+TEST_F(LevelSelectionTest, OnlyPicturesInTheCollectionAreShownTheOthersStayNumbers) {
+    auto save = FreshSave(0);
+    // Level 2 was passed but taken out of the collection again: a number, like a new level.
+    for (int i : {0, 1, 5}) save["passedLevels"][0]["levels"][i] = true;
+    save["collectionsModif"][0]["collections"] = {6, 1};
+    Open(Level::Easy, save);
+    auto blocks = Blocks();
+    ASSERT_EQ(blocks.size(), 30u);
+    struct Case { int number; size_t lines; };
+    for (const Case& c : {Case{1, 3}, Case{2, 0}, Case{3, 0}, Case{6, 6}}) {
+        SCOPED_TRACE(c.number);
+        Node* block = blocks[static_cast<size_t>(c.number - 1)];
+        Node* picture = block->Find("Picture");
+        ASSERT_TRUE(picture);
+        size_t lines = 0;
+        for (Node* n : picture->Children()) lines += n->GetComponent<LineRenderer>() != nullptr;
+        EXPECT_EQ(lines, c.lines);
+        auto* number = block->Child(0)->GetComponent<TextLabel>();
+        EXPECT_EQ(number->Text(), std::to_string(c.number)) << "the number stays";
+        EXPECT_EQ(number->FontSize() == LevelsChange::kDrawnNumberSize, c.lines > 0);
+    }
+    // The picture is the level's own, drawn inside its block.
+    Node* first = blocks[0];
+    for (Node* n : first->Find("Picture")->Children())
+        for (Vector3 p : n->GetComponent<LineRenderer>()->Points()) {
+            EXPECT_LT(std::abs(p.x), first->Size().x / 2);
+            EXPECT_LT(std::abs(p.y), first->Size().y / 2);
+        }
 }
