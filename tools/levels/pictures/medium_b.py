@@ -309,14 +309,14 @@ PICTURES = [
         ("yellow", [(8, 5), (9, 5), (9, 6), (8, 6), (8, 5)]),
     ]},
     {"difficulty": "Medium", "n": 43, "title": "Dog", "parts": [
-        # Sitting in profile: a floppy ear, a collar, a haunch and a wagging tail.
+        # Sitting in profile: a floppy ear, a haunch and a wagging tail.
         ("orange", [(6, 9), (8, 9), (10, 8)]),
         ("violet", [(10, 8), (10, 7)]),
         ("orange", [(10, 7), (8, 7), (8, 1), (9, 0), (2, 0), (1, 1), (1, 3), (3, 5), (5, 7), (6, 9)]),
         ("orange", [(7, 4), (7, 0)]),
         ("orange", [(3, 5), (5, 4), (6, 2), (6, 0)]),
         ("orange", [(1, 1), (0, 2), (0, 5)]),
-        ("red", [(7, 9), (6, 6), (5, 7), (8, 6)]),
+        ("red", [(7, 9), (6, 6), (7, 7), (7, 9)]),
         ("violet", [(8, 8), (9, 8)]),
     ]},
     {"difficulty": "Medium", "n": 44, "title": "Turtle", "parts": [
@@ -389,14 +389,13 @@ PICTURES = [
     {"difficulty": "Medium", "n": 50, "title": "Cow", "parts": [
         # Facing left: horns, a long body with spots, an udder and a tail.
         ("orange", [(3, 7), (9, 7), (9, 0), (8, 0), (8, 3), (7, 3)]),
-        ("red", [(7, 3), (7, 2), (5, 2), (5, 3)]),
+        ("red", [(7, 3), (7, 2), (6, 1), (5, 2), (5, 3)]),
         ("orange", [(5, 3), (4, 3), (4, 0), (3, 0), (3, 5), (1, 4), (0, 5), (0, 7), (1, 8), (3, 7)]),
-        ("red", [(5, 2), (5, 1)]),
-        ("red", [(7, 1), (7, 2)]),
-        ("yellow", [(0, 9), (1, 8), (2, 9)]),
+        ("red", [(6, 1), (6, 0)]),
+        ("yellow", [(0, 10), (1, 8), (2, 10)]),
         ("violet", [(1, 6), (2, 6)]),
         ("violet", [(5, 6), (6, 5), (5, 4), (4, 5), (5, 6)]),
-        ("violet", [(7, 6), (8, 6), (8, 4), (7, 5), (7, 6)]),
+        ("violet", [(6, 7), (7, 6), (8, 7)]),
         ("violet", [(9, 7), (10, 6), (10, 2)]),
     ]},
 ]
