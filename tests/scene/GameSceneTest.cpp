@@ -55,6 +55,7 @@ TEST_F(GameSceneTest, FourLinesFillTheBarAndTheCongratulationFollowsTwoSecondsLa
     EXPECT_EQ(CardLines(*world), 4) << "the finished picture on the card";
     Node* panel = Active("Congratulation");
     EXPECT_EQ(panel->Find("LevelText")->GetComponent<TextLabel>()->Text(), "Level 2");
+    EXPECT_EQ(panel->Find("PictureName")->GetComponent<TextLabel>()->Text(), "Square") << "the picture's name under it";
     EXPECT_EQ(panel->Find("Title")->GetComponent<TextLabel>()->Text(), "Well done!");
 
     // Saved at completion: the collection entry and the passed flag, read back from the file.
@@ -131,6 +132,7 @@ TEST_F(GameSceneTest, NextGoesFromLevel12To13AndItsCompletionEntersThirteen) {
     EXPECT_EQ(Collection(Saved(), 0), (std::vector<int>{12, 13}));
     EXPECT_EQ(Saved()["passedLevels"][0]["levels"][12], true);
     EXPECT_EQ(Active("Congratulation")->Find("LevelText")->GetComponent<TextLabel>()->Text(), "Level 13");
+    EXPECT_EQ(Active("Congratulation")->Find("PictureName")->GetComponent<TextLabel>()->Text(), "Lamp");
 }
 
 TEST_F(GameSceneTest, NextOnTheLastLevelPlaysItAgain) {
