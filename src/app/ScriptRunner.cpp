@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/KeyNames.h"
 #include "platform/RenderBackend.h"
 #include "platform/ScriptHooks.h"
 #include "platform/World.h"
@@ -22,7 +23,8 @@ const std::map<std::string, Kind>& Commands() {
         {"wait", Kind::Wait},          {"frames", Kind::Frames},       {"down", Kind::Down},
         {"move", Kind::Move},          {"up", Kind::Up},               {"tap", Kind::Tap},
         {"click", Kind::Click},        {"grid-down", Kind::GridDown},  {"grid-move", Kind::GridMove},
-        {"grid-up", Kind::GridUp},     {"grid-tap", Kind::GridTap},    {"screenshot", Kind::Screenshot}};
+        {"grid-up", Kind::GridUp},     {"grid-tap", Kind::GridTap},    {"screenshot", Kind::Screenshot},
+        {"key", Kind::Key}};
     return table;
 }
 
@@ -105,6 +107,14 @@ ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptComm
                 if (rest.empty()) return Fail(lineNo, word + (c.kind == Kind::Click ? " needs a node name" : " needs a file path"));
                 c.text = rest;
                 break;
+            case Kind::Key: {
+                if (rest.empty()) return Fail(lineNo, "key needs a key name");
+                auto codes = KeyCodesForName(rest);
+                if (!codes) return Fail(lineNo, "unknown key '" + rest + "'");
+                c.text = rest;
+                c.keys = std::move(*codes);
+                break;
+            }
         }
         out.push_back(std::move(c));
     }
@@ -160,6 +170,20 @@ ScriptResult ScriptRunner::Run(const std::string& text, ScriptHost& host) {
                 Kind k = c.kind == Kind::GridDown ? Kind::Down : c.kind == Kind::GridMove ? Kind::Move
                        : c.kind == Kind::GridUp   ? Kind::Up   : Kind::Tap;
                 press(k, *px);
+                break;
+            }
+            case Kind::Key: {
+                // One frame carries the press (every code the key gives); the release is the
+                // next frame, which has no key down.
+                std::vector<InputEvent> press;
+                for (int code : c.keys) {
+                    InputEvent e{};
+                    e.type = InputEvent::Type::Key;
+                    e.key = code;
+                    press.push_back(e);
+                }
+                host.step(press);
+                host.step({});
                 break;
             }
             case Kind::Screenshot:

@@ -3,6 +3,7 @@
 // tests). Lines, '#' starting a comment:
 //   wait SECONDS | frames N | down X Y | move X Y | up X Y | tap X Y | click NAME
 //   grid-down GX GY | grid-move GX GY | grid-up GX GY | grid-tap GX GY | screenshot PATH
+//   key NAME (an SDL key name: Escape, Left, Return, Space, Tab, 1, C)
 // X, Y are pixels from the window's top-left. The whole script is checked before the first
 // line runs; the first bad or failing line stops it with "script line N: reason".
 #include <functional>
@@ -30,12 +31,13 @@ struct ScriptHost {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Click, GridDown, GridMove, GridUp, GridTap, Screenshot };
+    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Click, GridDown, GridMove, GridUp, GridTap, Screenshot, Key };
     Kind kind = Kind::Frames;
     int line = 0;
     int frames = 0;
     Vector2 point;
     std::string text;  // node name or path
+    std::vector<int> keys;  // the codes one press of the key gives
 };
 
 class ScriptRunner {

@@ -47,7 +47,14 @@ struct InputEvent {
 };
 
 namespace Key {
+constexpr int Tab = 9;
+constexpr int Return = 13;
 constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int Left = 0x1000 + 100;
+constexpr int Right = 0x1000 + 101;
+constexpr int Up = 0x1000 + 102;
+constexpr int Down = 0x1000 + 103;
 constexpr int F12 = 0x1000 + 12;
 constexpr int Back = 0x2000;  // the phone's back button, Escape on desktop
 }

@@ -8,6 +8,7 @@
 #include "app/BinaryRun.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ScriptHooks.h"
 #include "platform/Time.h"
@@ -124,6 +125,8 @@ TEST_F(ScriptRunnerTest, EachKindOfBadLineNamesItsLineAndReason) {
         {"grid-down 1", "grid-down needs two numbers GX GY"},
         {"click", "click needs a node name"},
         {"screenshot", "screenshot needs a file path"},
+        {"key", "key needs a key name"},
+        {"key Hyper", "unknown key 'Hyper'"},
         {"click Nowhere", "no active node named 'Nowhere'"},
         {"grid-tap 1 2", "no game field"},
         {"tap 301 10", "point (301, 10) is outside the 300x400 screen"},
@@ -142,6 +145,32 @@ TEST_F(ScriptRunnerTest, BadLineStopsTheScriptBeforeAnythingRunsAndInactiveNodes
     go->SetActive(false);
     EXPECT_EQ(Run("click Go\n").Describe(), "script line 1: no active node named 'Go'");
     EXPECT_EQ(clicks, 0);
+}
+
+namespace {
+// Notes each frame's keys the way game code reads them.
+struct KeyLog : ComponentT<KeyLog> {
+    std::vector<std::vector<int>> frames;
+    void Update() override {
+        std::vector<int> down;
+        for (int k : {Key::Escape, Key::Back, Key::Left, Key::Return, Key::Space, Key::Tab, int('1'), int('c')})
+            if (Input::GetKeyDown(k)) down.push_back(k);
+        frames.push_back(down);
+    }
+};
+}  // namespace
+
+TEST_F(ScriptRunnerTest, KeyPressesAKeyForOneFrameAndEscapeIsAlsoBack) {
+    auto* log = world.SceneRoot()->AddChild("Keys")->AddComponent<KeyLog>();
+    ScriptResult r = Run("frames 1\nkey Escape\nkey Left\nkey return\nkey Space\nkey Tab\nkey 1\nkey C\n");
+    ASSERT_TRUE(r.ok) << r.Describe();
+    std::vector<std::vector<int>> pressed;
+    for (auto& f : log->frames)
+        if (!f.empty()) pressed.push_back(f);
+    EXPECT_EQ(pressed, (std::vector<std::vector<int>>{{Key::Escape, Key::Back}, {Key::Left}, {Key::Return}, {Key::Space},
+                                                       {Key::Tab}, {'1'}, {'c'}}));
+    // Each press is followed by a frame with the key up again.
+    EXPECT_EQ(log->frames.size(), 1u + 7 * 2);
 }
 
 TEST_F(ScriptRunnerTest, CommandsAfterTheGameQuitFail) {

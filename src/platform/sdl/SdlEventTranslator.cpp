@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/KeyNames.h"
+
 void SdlEventTranslator::SetGeometry(int windowW, int windowH, int drawableW, int drawableH, ViewportRect view) {
     windowW_ = std::max(windowW, 1);
     windowH_ = std::max(windowH, 1);
@@ -83,22 +85,13 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
         }
         case SDL_KEYDOWN: {
             if (e.key.repeat) return;
-            SDL_Keycode k = e.key.keysym.sym;
+            auto codes = KeyCodesForName(SDL_GetKeyName(e.key.keysym.sym));
+            if (!codes) return;
             ev.type = InputEvent::Type::Key;
-            if (k == SDLK_ESCAPE) {
-                ev.key = Key::Escape;
+            for (int code : *codes) {
+                ev.key = code;
                 out.push_back(ev);
-                ev.key = Key::Back;  // Escape is the desktop's back button
-            } else if (k == SDLK_AC_BACK) {
-                ev.key = Key::Back;
-            } else if (k == SDLK_F12) {
-                ev.key = Key::F12;
-            } else if (k >= 32 && k < 127) {
-                ev.key = static_cast<int>(k);
-            } else {
-                return;
             }
-            out.push_back(ev);
             return;
         }
         case SDL_QUIT:

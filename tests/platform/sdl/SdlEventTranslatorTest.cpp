@@ -80,6 +80,12 @@ TEST(SdlEventTranslatorTest, FingersGetTheLowestFreeIdAndKeysAndWindowStatesMapO
     t.Translate(key, out);
     key.key.keysym.sym = SDLK_AC_BACK;
     t.Translate(key, out);
+    key.key.keysym.sym = SDLK_LEFT;
+    t.Translate(key, out);
+    key.key.keysym.sym = SDLK_c;
+    t.Translate(key, out);
+    key.key.keysym.sym = SDLK_CAPSLOCK;  // not a key the game reads
+    t.Translate(key, out);
     SDL_Event win{};
     win.type = SDL_WINDOWEVENT;
     win.window.event = SDL_WINDOWEVENT_MINIMIZED;
@@ -93,5 +99,6 @@ TEST(SdlEventTranslatorTest, FingersGetTheLowestFreeIdAndKeysAndWindowStatesMapO
     for (auto& e : out) got.emplace_back(e.type, e.key);
     using T = InputEvent::Type;
     EXPECT_EQ(got, (std::vector<std::pair<T, int>>{
-                       {T::Key, Key::Escape}, {T::Key, Key::Back}, {T::Key, Key::F12}, {T::Key, Key::Back}, {T::Pause, 0}, {T::Resume, 0}}));
+                       {T::Key, Key::Escape}, {T::Key, Key::Back}, {T::Key, Key::F12}, {T::Key, Key::Back},
+                       {T::Key, Key::Left}, {T::Key, 'c'}, {T::Pause, 0}, {T::Resume, 0}}));
 }
