@@ -82,6 +82,5 @@ void BuildCollection(World& world, Node* root) {
     name->bold = true;
     collection->blockTemplate = card->GetNode();
 
-    SettingsPanel panel = BuildSettingsPanel(canvas, collection);
-    BindBackKeyToPanelThenBack(screen.backKey, panel.menu, screen.backWard);
+    BuildSettingsPanel(canvas, collection);
 }

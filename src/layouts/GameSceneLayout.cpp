@@ -10,6 +10,10 @@
 #include "layouts/LogOverlayLayout.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "layouts/UiBuilder.h"
+#include "menus/BackKey.h"
+#include "model/StateManager.h"
+#include "platform/BackTarget.h"
+#include "platform/Button.h"
 #include "platform/World.h"
 #include "scene/Congratulation.h"
 #include "scene/GameAction.h"
@@ -146,6 +150,29 @@ void BuildGameScene(World& world, Node* root) {
     BuildSettingsPanel(canvas, action, settings);
     // The promotion card stands for an advertisement: nothing of the game is above it.
     promotion.root->SetAsLastSibling();
+
+    // Back closes the topmost open thing (the settings panel and the popup close themselves);
+    // with nothing open it asks whether to leave, as the back button does.
+    auto* backKey = action->GetNode()->AddComponent<BackKey>();
+    backKey->screenBack = Call(menuLeave, &MenuLeave::LevelLeaveMenuShow);
+    auto closeBy = [](Node* overlay, Button* button, std::function<bool()> isOpen = nullptr) {
+        auto* target = overlay->AddComponent<BackTarget>();
+        target->isOpen = std::move(isOpen);
+        Handle<Button> b(button);
+        target->close = [b] {
+            if (Button* x = b.Get()) x->Click();
+        };
+    };
+    closeBy(promotion.root, promotion.closeButton);
+    closeBy(panel.root, panel.home);
+    closeBy(leave.menuPanel, leave.no, [] { return StateManager::GetInstance()->menuLevelLeave.Visible(); });
+    {
+        Handle<GameAction> h(action);
+        closeBy(list.panel, top.pointListButtonMirrored->GetComponent<Button>(), [h] {
+            GameAction* a = h.Get();
+            return a && a->pointListVisible;
+        });
+    }
 }
 
 }  // namespace game_scene

@@ -86,6 +86,5 @@ void BuildLevelSelection(World& world, Node* root) {
     placer->blocksList = list;
     placer->controlsWrapper = controls;
 
-    SettingsPanel panel = BuildSettingsPanel(canvas, levels);
-    BindBackKeyToPanelThenBack(screen.backKey, panel.menu, screen.backWard);
+    BuildSettingsPanel(canvas, levels);
 }

@@ -8,6 +8,7 @@
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
 #include "menus/BackKey.h"
+#include "platform/BackTarget.h"
 #include "menus/FirstScreenClick.h"
 #include "menus/MenuGameLeave.h"
 #include "menus/MenuSettings.h"
@@ -124,22 +125,12 @@ void BuildMainMenu(World& world, Node* root) {
     fakeLoader->blackScreen = cover;
     fakeLoader->blackScreenOnboarding = onboarding.cover;
 
-    // Back: a page back on the onboarding, then the panel, then the exit dialog.
-    NodeHandle overlay(onboarding.canvas);
+    // Back: a page back on the onboarding (it stays until its start button); with nothing
+    // open, the exit dialog.
+    auto* onboardingBack = onboarding.canvas->AddComponent<BackTarget>();
     ScreenRewind* rewind = onboarding.rewind;
-    MenuSettings* settings = panel.menu;
-    backKey->handlers = {
-        [overlay, rewind] {
-            Node* o = overlay.Get();
-            if (!o || !o->ActiveInHierarchy()) return false;
-            if (rewind->screenCount() > 0) rewind->ScreenRightRewind();
-            return true;
-        },
-        [settings] { return settings->HandleBack(); },
-        [exitDialog] {
-            if (StateManager::GetInstance()->menuGameLeave.Visible()) exitDialog->GameLeaveMenuHide();
-            else exitDialog->GameLeaveMenuShow();
-            return true;
-        },
+    onboardingBack->close = [rewind] {
+        if (rewind->screenCount() > 0) rewind->ScreenRightRewind();
     };
+    backKey->screenBack = [exitDialog] { exitDialog->GameLeaveMenuShow(); };
 }

@@ -104,6 +104,8 @@ BackScreen BuildBackScreen(Node* root, Node* controller, float controlsHeight) {
     BuildPaper(s.canvas);
     s.controls = ui::Rect(s.canvas, "Controls", {768, controlsHeight}, ui::kTop, {0, -controlsHeight / 2});
     BackWard* backWard = s.backWard;
+    // Back with nothing open goes back a screen, as the back button does.
+    s.backKey->screenBack = [backWard] { backWard->ClickBackWard(); };
     IconButton(s.controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
                [backWard] { backWard->ClickBackWard(); });
     return s;
@@ -122,16 +124,6 @@ ScrollingGrid BuildScrollingGrid(Node* canvas, const std::string& name, float ca
     g.grid = g.content->AddComponent<GridLayout>();
     g.scroll->content = g.content;
     return g;
-}
-
-void BindBackKeyToPanelThenBack(BackKey* backKey, MenuSettings* settings, BackWard* backWard) {
-    backKey->handlers = {
-        [settings] { return settings->HandleBack(); },
-        [backWard] {
-            backWard->ClickBackWard();
-            return true;
-        },
-    };
 }
 
 }  // namespace menu_parts

@@ -72,8 +72,4 @@ struct ScrollingGrid {
 };
 ScrollingGrid BuildScrollingGrid(Node* canvas, const std::string& name, float canvasHeight, float top,
                                  float bottomInset = 0);
-// The back key of a screen reached from the main menu: it closes the settings panel when that
-// is open, otherwise it goes back a screen as the back button does.
-void BindBackKeyToPanelThenBack(BackKey* backKey, MenuSettings* settings, BackWard* backWard);
-
 }  // namespace menu_parts

@@ -1,14 +1,32 @@
 #include "menus/BackKey.h"
 
+#include "platform/BackTarget.h"
 #include "platform/Input.h"
+#include "platform/Node.h"
+#include "platform/World.h"
 
 void BackKey::Update() {
     if (Input::GetKeyDown(Key::Back)) Press();
 }
 
 bool BackKey::Press() {
-    auto list = handlers;  // a handler may load another scene
-    for (auto& h : list)
-        if (h && h()) return true;
-    return false;
+    IBackClosable* top = nullptr;
+    World::Current().VisitTopmostFirst([&](Node* n) {
+        for (auto& c : n->Components()) {
+            auto* b = dynamic_cast<IBackClosable*>(c.get());
+            if (b && c->Enabled() && b->BackIsOpen()) {
+                top = b;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (top) {
+        top->BackClose();
+        return true;
+    }
+    if (!screenBack) return false;
+    auto back = screenBack;  // it may load another scene
+    back();
+    return true;
 }

@@ -51,6 +51,8 @@ void MenuGameLeave::GameLeaveMenuShowGraphic() {
     ClickFeedback(soundPlayer, _vibrationService);
 }
 
+bool MenuGameLeave::BackIsOpen() const { return stateManager->menuGameLeave.Visible(); }
+
 Routine MenuGameLeave::DelayedShow() {
     co_await WaitSeconds{kShowDelay};
     // Cancelled within the delay: no empty panel and dimming over the menu.

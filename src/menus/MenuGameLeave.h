@@ -8,6 +8,7 @@
 
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
+#include "platform/BackTarget.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
 #include "platform/Routine.h"
@@ -17,7 +18,7 @@ class Node;
 class StateManager;
 class TextLabel;
 
-class MenuGameLeave : public ComponentT<MenuGameLeave>, public IInjectable {
+class MenuGameLeave : public ComponentT<MenuGameLeave>, public IInjectable, public IBackClosable {
 public:
     static constexpr float kShowDelay = 0.1f;
 
@@ -47,6 +48,9 @@ public:
 
     void GameLeaveMenuShow();
     void GameLeaveMenuHide();
+    // Back key: closes the dialog as its cancel button does.
+    bool BackIsOpen() const override;
+    void BackClose() override { GameLeaveMenuHide(); }
     void GameLeave();
     void GameLeaveMenuShowGraphic();
     void GameLeaveMenuHideGraphic();

@@ -75,8 +75,12 @@ void MenuSettings::MenuShowGraphic() {
 
 Routine MenuSettings::DelayedShow() {
     co_await WaitSeconds{kShowDelay};
-    // A close within the delay wins: the panel does not pop up over a screen already closed.
-    if (!stateManager->menuCommon.Visible()) co_return;
+    // A close within the delay wins: the panel does not pop up over a screen already closed,
+    // and the dimming does not stay without it.
+    if (!stateManager->menuCommon.Visible()) {
+        SetActive(dimmed, false);
+        co_return;
+    }
     SetScale(menuPanel, kShown);
     SetActive(menuPanel, true);
     SetActive(buttonsMenu, true);
@@ -84,6 +88,9 @@ Routine MenuSettings::DelayedShow() {
 
 void MenuSettings::MenuHide() {
     stateManager->menuCommon.Hide();
+    // Closing the whole panel closes its groups too, whichever way it was closed.
+    stateManager->menuSettings.Hide();
+    stateManager->menuLanguages.Hide();
     MenuHideGraphic();
     stateManager->SetIsPointerAllow(true);
     FieldEventManager::SendOnMenuPanelClose();
@@ -157,7 +164,10 @@ void MenuSettings::GroupBack() {
     MenuShowGraphic();
 }
 
+bool MenuSettings::BackIsOpen() const { return stateManager->menuCommon.Visible(); }
+
 bool MenuSettings::HandleBack() {
+    if (!stateManager->menuCommon.Visible()) return false;
     if (stateManager->menuSettings.Visible() || stateManager->menuLanguages.Visible()) {
         GroupBack();
         return true;

@@ -17,6 +17,7 @@
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
 #include "model/Languages.h"
+#include "platform/BackTarget.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
 #include "platform/Routine.h"
@@ -29,7 +30,7 @@ class TextLabel;
 class UpdateText;
 struct Locale;
 
-class MenuSettings : public ComponentT<MenuSettings>, public IInjectable {
+class MenuSettings : public ComponentT<MenuSettings>, public IInjectable, public IBackClosable {
 public:
     static constexpr float kShowDelay = 0.1f;      // seconds between the dimming and the panel
     static constexpr int kEntrySizeCyrillic = 36;  // entry captions in Russian and Ukrainian that are long
@@ -108,6 +109,8 @@ public:
     void MenuTextUpdate();
     // Back key: closes the open group or the panel; false when the panel is closed.
     bool HandleBack();
+    bool BackIsOpen() const override;
+    void BackClose() override { HandleBack(); }
 
 private:
     void LanguageOn(Languages language);

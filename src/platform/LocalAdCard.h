@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BackTarget.h"
 #include "platform/Component.h"
 #include "platform/LifeToken.h"
 #include "platform/Math.h"
@@ -27,7 +28,7 @@ struct AdCreative {
     std::string closeText = "Close";
 };
 
-class LocalAdCard : public ComponentT<LocalAdCard> {
+class LocalAdCard : public ComponentT<LocalAdCard>, public IBackClosable {
 public:
     static constexpr int kSortingOrder = 1000;
 
@@ -37,6 +38,9 @@ public:
     static const AdPoster* BestPoster(const std::vector<AdPoster>& posters, float ratio);
 
     void Close();
+    // Back key: closes the card as its close button does.
+    bool BackIsOpen() const override { return !closed_; }
+    void BackClose() override { Close(); }
     const std::string& PosterSprite() const { return posterSprite_; }
     void OnRectSizeChanged() override;
 

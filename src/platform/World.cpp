@@ -318,6 +318,31 @@ Node* World::HitTest(Vector2 px) const {
     return nullptr;
 }
 
+void World::VisitTopmostFirst(const std::function<bool(Node*)>& visit) const {
+    std::vector<Node*> canvases;
+    std::function<void(Node*)> collect = [&](Node* n) {
+        if (n->DestroyPending()) return;
+        if (HasCanvas(n)) {
+            canvases.push_back(n);
+            return;
+        }
+        for (size_t i = 0; i < n->ChildCount(); ++i) collect(n->Child(i));
+    };
+    collect(persistentRoot_.get());
+    collect(sceneRoot_.get());
+    std::stable_sort(canvases.begin(), canvases.end(), [](Node* a, Node* b) {
+        return a->GetComponent<Canvas>()->sortingOrder > b->GetComponent<Canvas>()->sortingOrder;
+    });
+    std::function<bool(Node*)> walk = [&](Node* n) {
+        if (n->DestroyPending()) return false;
+        for (size_t i = n->ChildCount(); i-- > 0;)
+            if (walk(n->Child(i))) return true;
+        return visit(n);
+    };
+    for (Node* c : canvases)
+        if (walk(c)) return;
+}
+
 void World::CollectCanvases(Node* n, std::vector<Node*>& out) const {
     if (!n->ActiveInHierarchy()) return;
     std::vector<Node*> stack{n};

@@ -70,6 +70,10 @@ public:
     // Topmost node under the pointer that takes input (a handler or a pointer-blocking node).
     Node* HitTest(Vector2 px) const;
     Node* PressedNode(int pointerId = 0) const;
+    // Every node under a screen canvas, inactive ones too, the one drawn on top first: canvases
+    // by sorting order (the persistent root's first on a tie), later siblings before earlier
+    // ones, children before their parent. Stops when visit returns true (the back key).
+    void VisitTopmostFirst(const std::function<bool(Node*)>& visit) const;
 
     // --- engine internals ---
     void QueueDestroy(Node* node);

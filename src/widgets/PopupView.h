@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/BackTarget.h"
 #include "platform/Component.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
@@ -16,7 +17,7 @@ class Node;
 class StateManager;
 class Tween;
 
-class PopupView : public ComponentT<PopupView>, public IInfoPopup, public IInjectable {
+class PopupView : public ComponentT<PopupView>, public IInfoPopup, public IInjectable, public IBackClosable {
 public:
     PopupView();
     // A copy (the popup is made from a template) finds its messages, buttons and card again in
@@ -48,6 +49,9 @@ public:
     void Show() override;
     void Hide() override;
     bool Ishowing() const override { return _isShowing; }
+    // Back key: closes the popup as its close button does.
+    bool BackIsOpen() const override { return _isShowing; }
+    void BackClose() override { Hide(); }
 
     void Awake() override;
     void Start() override;

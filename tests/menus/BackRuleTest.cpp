@@ -1,0 +1,107 @@
+// One press of Escape on each menu screen with each thing open: the topmost open thing closes,
+// and with nothing open the screen does what its back button does.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "menus/MenuScene.h"
+#include "platform/Input.h"
+#include "platform/LocalAdCard.h"
+
+using namespace menus_test;
+
+namespace {
+
+struct BackCase {
+    const char* name;
+    const char* screen;  // "main", "levels" or "collection"
+    std::vector<const char*> taps;  // then waited out, 0.2 s each
+    const char* after;   // what one Escape leaves on screen
+};
+
+struct BackRuleTest : MenuScene, ::testing::WithParamInterface<BackCase> {
+    // Escape as the window delivers it: the key and the back button, in one frame.
+    void Escape() {
+        InputEvent esc{};
+        esc.type = InputEvent::Type::Key;
+        esc.key = Key::Escape;
+        InputEvent back = esc;
+        back.key = Key::Back;
+        scene_drive::Frame(world, {esc, back});
+    }
+    void GoTo(const std::string& screen) {
+        LaunchPastOnboarding();
+        if (screen == "levels") TapAndLoad("EasyButton");
+        if (screen == "collection") {
+            Tap("MenuButton");
+            Seconds(0.2f);
+            TapAndLoad("CollectionButton");
+        }
+    }
+    // The screen and whatever is open on it, as a player would name it.
+    std::string OnScreen() const {
+        std::string s = Shown("EasyButton") ? "main" : Shown("LevelPrevArrow") ? "levels"
+                      : Shown("CollectionPrevArrow") ? "collection" : "?";
+        if (Shown("ExitYesButton")) s += " + exit dialog";
+        if (Shown("CollectionButton")) s += " + panel";
+        if (Shown("SoundSwitch")) s += " + switches";
+        if (Shown("EnglishButton")) s += " + languages";
+        if (Shown("Dimmed") && !Shown("MenuPanel")) s += " + dimming without a panel";
+        return s;
+    }
+};
+
+TEST_P(BackRuleTest, OneEscapeClosesTheTopmostThingOrGoesBack) {
+    const BackCase& c = GetParam();
+    GoTo(c.screen);
+    for (const char* t : c.taps) {
+        Tap(t);
+        Seconds(0.2f);
+    }
+    Escape();
+    Seconds(0.3f);
+    EXPECT_EQ(OnScreen(), c.after);
+    // Whatever is left takes taps: the dimming of a closed panel never stays behind.
+    if (std::string(c.after) == "main") {
+        TapAndLoad("EasyButton");
+        EXPECT_TRUE(Shown("LevelPrevArrow"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackRuleTest,
+    ::testing::Values(
+        BackCase{"MainNothingOpen", "main", {}, "main + exit dialog"},
+        BackCase{"MainExitDialog", "main", {"ExitButton"}, "main"},
+        BackCase{"MainPanel", "main", {"MenuButton"}, "main"},
+        BackCase{"MainSwitches", "main", {"MenuButton", "SettingsButton"}, "main + panel"},
+        BackCase{"MainLanguages", "main", {"MenuButton", "LanguagesButton"}, "main + panel"},
+        // A group closed with the panel's cross leaves nothing open behind it.
+        BackCase{"MainSwitchesClosedWithCross", "main", {"MenuButton", "SettingsButton", "MenuCloseButton"},
+                 "main + exit dialog"},
+        BackCase{"MainLanguagesClosedWithCross", "main", {"MenuButton", "LanguagesButton", "MenuCloseButton"},
+                 "main + exit dialog"},
+        BackCase{"LevelsNothingOpen", "levels", {}, "main"},
+        BackCase{"LevelsPanel", "levels", {"MenuButton"}, "levels"},
+        BackCase{"LevelsLanguages", "levels", {"MenuButton", "LanguagesButton"}, "levels + panel"},
+        BackCase{"LevelsSwitchesClosedWithCross", "levels", {"MenuButton", "SettingsButton", "MenuCloseButton"}, "main"},
+        BackCase{"CollectionNothingOpen", "collection", {}, "main"},
+        BackCase{"CollectionPanel", "collection", {"MenuButton"}, "collection"},
+        BackCase{"CollectionSwitches", "collection", {"MenuButton", "SettingsButton"}, "collection + panel"}),
+    [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BackRuleTest, EscapeClosesAnInterstitialCardAsItsCloseButtonDoesAndNothingBeneathIt) {
+    LaunchPastOnboarding();
+    TapAndLoad("EasyButton");
+    int closed = 0;
+    LocalAdCard::Present(AdCreative{}, [&] { ++closed; });
+    Frames(1);
+    ASSERT_TRUE(Shown("AdCloseButton"));
+    Escape();
+    Frames(1);
+    EXPECT_FALSE(Shown("AdCloseButton"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(OnScreen(), "levels") << "the screen beneath stays";
+}
+
+}  // namespace
