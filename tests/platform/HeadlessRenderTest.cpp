@@ -105,6 +105,19 @@ TEST_F(HeadlessRenderTest, TextSpriteAndLinesLandWhereTheSceneSays) {
     EXPECT_TRUE(Near(At(195, 60), kWhite));
 }
 
+TEST_F(HeadlessRenderTest, AStretchedSpriteFillsItsWholeRectangleAsInTheWindow) {
+    // A panel's frame: a 2:1 picture stretched over a 1:1.5 rectangle, as the settings panel,
+    // the popups and the collection cards are drawn.
+    auto* frame = Place("Frame", 40, 20, 120, 180)->AddComponent<Image>();
+    frame->SetSprite("sprites/band");
+    frame->preserveAspect = false;
+    loop->Step();
+    const int inside = Count(40, 20, 160, 200, [](Color c) { return Near(c, kGreen); });
+    EXPECT_GE(inside, 120 * 180 - 2 * (120 + 180)) << "only the edge pixels may blend";
+    EXPECT_TRUE(Near(At(100, 195), kGreen)) << "the bottom of the rectangle is drawn too";
+    EXPECT_EQ(Count(0, 0, 200, 200, [](Color c) { return Near(c, kGreen); }) - inside, 0) << "and nothing spills out";
+}
+
 TEST_F(HeadlessRenderTest, DottedLinesRoundedPanelsAndTintsAreDrawn) {
     auto* dotted = world.SceneRoot()->AddChild("Dotted")->AddComponent<LineRenderer>();
     dotted->SetPositions({{-4, 3, 0}, {4, 3, 0}});  // screen row 40, x 20..180

@@ -250,7 +250,9 @@ void SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) 
     SDL_SetClipRect(direct_, clip_ ? &*clip_ : nullptr);
     SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                 static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-    if (to.w == t.w && to.h == t.h) SDL_BlitSurface(t.surface, nullptr, direct_, &to);
+    // The SVG loader keeps the picture's own aspect, so the surface may differ from the size
+    // asked for: stretch it to the rectangle as the window's textures are.
+    if (to.w == t.surface->w && to.h == t.surface->h) SDL_BlitSurface(t.surface, nullptr, direct_, &to);
     else SDL_BlitScaled(t.surface, nullptr, direct_, &to);
     SDL_SetClipRect(direct_, nullptr);
 }
