@@ -47,6 +47,7 @@ void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
     state->level = difficulty == "Hard" ? Level::Hard : difficulty == "Medium" ? Level::Medium : Level::Easy;
     state->levelDrawing[state->level] = number;
     state->currentCollectionIndexes[static_cast<size_t>(state->level)] = number;
+    state->levelAtStart = true;
     // Deferred to the end of the first frame, so the first scene's start-up runs as usual.
     world.LoadScene(SceneIndex::GameField);
 }

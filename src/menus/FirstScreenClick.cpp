@@ -5,6 +5,7 @@
 #include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
 #include "menus/ButtonFeedback.h"
+#include "menus/FirstStart.h"
 #include "model/Config.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
@@ -28,10 +29,12 @@ void FirstScreenClick::Start() {
     LocalizationManager::OnLanguageChanged.Subscribe(this, [this] { LanguageChangedHandler(); });
 
     // The key is written when the overlay is first shown, not when it is finished: closing the
-    // game during the onboarding does not bring it back.
+    // game during the onboarding does not bring it back. A first menu that a game opened on a
+    // level leaves unseen decides nothing.
+    const bool unseen = stateManager->levelAtStart && !stateManager->wasRun;
     if (Preferences::HasKey(wasOnboardingShowing)) {
         if (canvasOnboarding) canvasOnboarding->SetActive(false);
-    } else {
+    } else if (!unseen) {
         Preferences::SetString(wasOnboardingShowing, kOnboardingShownValue);
     }
 
@@ -52,7 +55,9 @@ void FirstScreenClick::Start() {
     // Asked again rather than remembered: a damaged file is moved aside by Load, and the game
     // then starts afresh from the device language and writes a new file.
     if (!StateManager::SaveFileExists()) GetSystemLanguage();
-    StartRoutine(LocalizationInitializeTestting());
+    // The wait outlives this scene, which a game opened on a level leaves at once.
+    if (FirstStart* first = FirstStart::Instance()) first->WaitForLocalization();
+    else StartRoutine(LocalizationInitializeTestting());
 }
 
 void FirstScreenClick::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscribe(this); }

@@ -65,6 +65,9 @@ public:
     std::array<CollectionModif, kLevelCount> collectionsModif{};
     std::array<std::int32_t, kLevelCount> currentCollectionIndexes{0, 0, 0};
     bool wasRun = false;
+    // The game was opened straight on a level (--level): the first main menu is left in its
+    // first frame, unseen, so the onboarding waits for the first one the child sees.
+    bool levelAtStart = false;
 
     void SetWasLozalozationInitialize() { wasLozalozationInitialize = true; }
     bool GetWasLozalozationInitialize() const { return wasLozalozationInitialize; }

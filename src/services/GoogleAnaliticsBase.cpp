@@ -23,6 +23,7 @@ void GoogleAnaliticsBase::DependenciesChecked(DependencyStatus status) {
     dependencyStatus = status;
     if (status == DependencyStatus::Available) {
         _analytics->SetAnalyticsCollectionEnabled(true);
+        Log::Info("Analytics collection enabled");
         return;
     }
     Log::Error("Could not resolve all Firebase dependencies:" + DependencyStatusName(status));
