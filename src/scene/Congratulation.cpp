@@ -1,5 +1,6 @@
 #include "scene/Congratulation.h"
 
+#include "localization/LocalizationManager.h"
 #include "localization/PictureName.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
@@ -16,6 +17,10 @@ void Congratulation::Construct(std::shared_ptr<Tavvik::Services::IAdsService> ad
 void Congratulation::OnEnable() { MenuTextUpdate(); }
 
 void Congratulation::Start() {
+    // A language chosen in the settings panel while the card is up reaches its texts too.
+    LocalizationManager::OnLanguageChanged.Subscribe(this, [this] {
+        if (GetNode()->ActiveInHierarchy()) MenuTextUpdate();
+    });
     Button* close = _closeBannerButton.Get();
     if (!close) return;
     // After the card's own action (hiding itself).
@@ -25,6 +30,8 @@ void Congratulation::Start() {
         if (Congratulation* c = self.Get()) c->ButtonClickHandler();
     };
 }
+
+void Congratulation::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscribe(this); }
 
 void Congratulation::MenuTextUpdate() {
     stateManager->SetIsPointerAllow(false);

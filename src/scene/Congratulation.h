@@ -44,6 +44,7 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ButtonClickHandler() { _closeButtonClicked = true; }
     // The again and next-level buttons: an interstitial online, a banner offline.
