@@ -112,6 +112,8 @@ struct GameSceneTest : ::testing::Test {
     }
     void TearDown() override {
         world.reset();
+        // A language chosen in a test stays with the service otherwise.
+        LocalizationService::Instance().ResetForTests();
         scene_globals::Restore();
         Device::SetPersistentDataPath("");
         Device::SetReachabilityOverride(-1);
