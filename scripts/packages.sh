@@ -5,7 +5,7 @@
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
                libsdl2-mixer-dev libfontconfig-dev fonts-sil-andika fonts-dejavu-core nlohmann-json3-dev)
 # And to build and run the tests and benchmarks.
-TEST_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
+TEST_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils)
 # The fuzz targets are built with clang and its sanitizer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

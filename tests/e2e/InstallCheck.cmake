@@ -34,6 +34,17 @@ foreach(line "Type=Application" "Exec=gridpaper" "Icon=gridpaper" "Terminal=fals
   endif()
 endforeach()
 
+# Desktop menus take the entry only when it validates; a hint (two main categories put it in
+# two menus) counts as a fault too.
+if(NOT DESKTOP_VALIDATE)
+  message(FATAL_ERROR "desktop-file-validate is missing (Debian package desktop-file-utils)")
+endif()
+execute_process(COMMAND "${DESKTOP_VALIDATE}" "${prefix}/share/applications/gridpaper.desktop"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+  message(FATAL_ERROR "the desktop entry does not validate: ${out}")
+endif()
+
 # A few frames of the first launch, with a screenshot of what a player sees.
 file(WRITE "${WORK_DIR}/play.txt" "wait 1\nclick OnboardingStartButton\nwait 0.5\nscreenshot ${WORK_DIR}/menu.png\n")
 execute_process(COMMAND "${prefix}/bin/gridpaper" --headless --size 540x960 --data-dir "${WORK_DIR}/data"
