@@ -7,6 +7,7 @@
 #include "menus/CollectionAction.h"
 #include "menus/GridLayout.h"
 #include "menus/MenuSettings.h"
+#include "menus/RemoveLastDialog.h"
 #include "menus/ScrollArea.h"
 #include "platform/World.h"
 #include "widgets/LocalizedLabel.h"
@@ -17,6 +18,50 @@ namespace {
 constexpr float kControlsHeight = 270;
 constexpr float kBottomBar = 160;
 constexpr float kCard = 330;
+constexpr Vector2 kConfirmCard{640, 820};
+constexpr float kConfirmPicture = 300;
+
+// Asks before the newest picture leaves the collection: dimmed screen, a card with the
+// question, the picture drawn small, and the two answers ("Keep" the big, friendly one).
+RemoveLastDialog* BuildRemoveConfirm(Node* canvas, CollectionAction* collection) {
+    const char* table = LocalizationTablesName::MENU_SETTINGS;
+    // The question's component stays awake on a holder while the question itself is hidden.
+    Node* holder = canvas->AddChild("RemoveQuestion");
+    auto* confirm = holder->AddComponent<RemoveLastDialog>();
+    Node* dialog = ui::Rect(holder, "RemoveConfirm", canvas->Size());
+    Node* dim = ui::Panel(dialog, "Dimmed", {1000, 3000}, ToColor(kDimColor, 170))->GetNode();
+    dim->SetBlocksPointer(true);
+    auto* frame = ui::Sprite(dialog, "Frame", "sprites/popup_frame", kConfirmCard);
+    frame->preserveAspect = false;
+    Node* card = frame->GetNode();
+    card->SetBlocksPointer(true);
+    TextLabel* title = TableText(card, "Title", table, "removeConfirmTitle", 52, {kConfirmCard.x - 80, 80}, ui::kTop,
+                                 {0, -75 - 40});
+    title->bold = true;
+    auto* block = ui::Sprite(card, "Picture", "sprites/popup_frame", {kConfirmPicture, kConfirmPicture}, ui::kTop,
+                             {0, -190 - kConfirmPicture / 2});
+    block->preserveAspect = false;
+    TextLabel* text = TableText(card, "Text", table, "removeConfirmText", 34, {kConfirmCard.x - 90, 100}, ui::kTop,
+                                {0, -510 - 50}, ToColor(kAxisColor));
+    text->wrap = true;
+    const Vector2 button{270, 112};
+    Button* keep = ui::MakeButton(card, "RemoveConfirmNoButton", button, ui::kBottom, {button.x / 2 + 14, 64 + button.y / 2},
+                                  "", [confirm] { confirm->Keep(); }, "", 44, kAccent);
+    keep->GetNode()->GetComponent<Image>()->cornerRadius = 40;
+    TableText(keep->GetNode(), "Caption", table, "removeConfirmNo", 44, {button.x - 30, 96}, ui::kCenter, {},
+              Color::White())->bold = true;
+    Button* yes = ui::MakeButton(card, "RemoveConfirmYesButton", button, ui::kBottom, {-button.x / 2 - 14, 64 + button.y / 2},
+                                 "", [confirm] { confirm->Remove(); }, "", 40, {255, 236, 234, 255});
+    yes->GetNode()->GetComponent<Image>()->cornerRadius = 40;
+    TableText(yes->GetNode(), "Caption", table, "removeConfirmYes", 40, {button.x - 30, 96}, ui::kCenter, {},
+              {200, 40, 40, 255});
+    dialog->SetActive(false);
+    confirm->collection = collection;
+    confirm->dialog = dialog;
+    confirm->picture = block->GetNode();
+    return confirm;
+}
+
 }  // namespace
 
 void BuildCollection(World& world, Node* root) {
@@ -65,11 +110,11 @@ void BuildCollection(World& world, Node* root) {
     collection->emptyHint = hint;
 
     Button* remove = WideButton(canvas, "RemoveLastButton", {600, 112}, ui::kBottom, {0, kBottomBar / 2 + 4},
-                                kPaleButton, "sprites/icon_remove_last", [collection] { collection->RemoveLastComposition(); },
-                                40, kTextColor);
+                                kPaleButton, "sprites/icon_remove_last", nullptr, 40, kTextColor);
     auto* removeText = WideCaption(remove)->GetNode()->AddComponent<LocalizedLabel>();
     removeText->table = LocalizationTablesName::MENU_SETTINGS;
     removeText->key = "removeLast";
+    collection->removeButton = remove->GetNode();
 
     Node* templates = canvas->AddChild("Templates");
     templates->SetActive(false);
@@ -83,4 +128,7 @@ void BuildCollection(World& world, Node* root) {
     collection->blockTemplate = card->GetNode();
 
     BuildSettingsPanel(canvas, collection);
+    // Over everything, the settings button included, while it asks.
+    RemoveLastDialog* confirm = BuildRemoveConfirm(canvas, collection);
+    remove->onClick = [confirm] { confirm->Ask(); };
 }

@@ -212,4 +212,5 @@ void CollectionAction::RemoveLastComposition() {
 
 void CollectionAction::RefreshEmptyHint() {
     if (emptyHint) emptyHint->SetActive(blocks.empty());
+    if (removeButton) removeButton->SetActive(!blocks.empty());
 }

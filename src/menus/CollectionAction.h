@@ -52,6 +52,7 @@ public:
     TextLabel* titleText = nullptr;  // optional screen heading (the word "collection")
     CompositionsLoader* compositionsLoader = nullptr;
     Node* emptyHint = nullptr;  // shown while the difficulty has no pictures
+    Node* removeButton = nullptr;  // hidden while there is nothing to remove
     Handle<SoundPlayer> soundPlayer;
     std::vector<Node*> blocks;
 

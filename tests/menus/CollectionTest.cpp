@@ -5,6 +5,7 @@
 #include "menus/CollectionAction.h"
 #include "menus/MenuScene.h"
 #include "menus/ScrollArea.h"
+#include "platform/Input.h"
 #include "platform/LineRenderer.h"
 #include "platform/Resources.h"
 
@@ -208,21 +209,53 @@ TEST_F(CollectionSceneTest, TheArrowsAtEitherEndOnlyClickAndVibrate) {
 TEST_F(CollectionSceneTest, RemovingTheNewestPictureShortensTheSavedListByOne) {
     Open(WithPictures({3, 9, 12}));
     Tap("RemoveLastButton");
+    Tap("RemoveConfirmYesButton");
     Frames(1);
     EXPECT_EQ(Cards().size(), 2u);
     EXPECT_EQ(Saved()["collectionsModif"][0]["collections"], nlohmann::json::array({3, 9}));
     EXPECT_EQ(state->collectionsModif[0].collections, (std::vector<int32_t>{3, 9}));
+    EXPECT_FALSE(Shown("RemoveConfirm"));
 }
 
-TEST_F(CollectionSceneTest, RemovingFromAnEmptyCollectionOnlyClicksAndVibrates) {
-    Open(WithPictures({}));
-    std::filesystem::remove(SavePath());
+TEST_F(CollectionSceneTest, TheRemoveButtonAsksFirstWithTheNewestPictureDrawnSmall) {
+    Open(WithPictures({3, 9, 12}));
+    const std::string before = TempFolder::ReadAll(SavePath());
     const int clicks = audio->Count(kClick), buzz = Vibrations();
     Tap("RemoveLastButton");
-    Frames(1);
+    ASSERT_TRUE(Shown("RemoveConfirmYesButton"));
     EXPECT_EQ(audio->Count(kClick), clicks + 1);
     EXPECT_EQ(Vibrations(), buzz + 1);
-    EXPECT_FALSE(SaveExists()) << "nothing to save";
+    EXPECT_EQ(Cards().size(), 3u) << "nothing is removed by the first tap";
+    // The question shows level 12, the newest, with one line object per line of its picture.
+    const size_t lines = nlohmann::json::parse(*Resources::LoadText("PointSourceJsons/Easy/gc_level12"))["tasks"].size();
+    Node* picture = Active("RemoveConfirm")->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->ChildCount(), lines);
+    EXPECT_FALSE(Label("Title")->Text().empty());
+
+    Tap("RemoveConfirmNoButton");
+    Frames(1);
+    EXPECT_FALSE(Shown("RemoveConfirm"));
+    EXPECT_EQ(Cards().size(), 3u);
+    EXPECT_EQ(state->collectionsModif[0].collections, (std::vector<int32_t>{3, 9, 12}));
+    EXPECT_EQ(TempFolder::ReadAll(SavePath()), before) << "keeping writes nothing";
+    EXPECT_EQ(audio->Count(kClick), clicks + 2);
+}
+
+TEST_F(CollectionSceneTest, TheRemoveButtonIsHiddenWhileThereIsNothingToRemove) {
+    Open(WithPictures({5}, {2}));
+    ASSERT_TRUE(Shown("RemoveLastButton"));
+    Tap("RemoveLastButton");
+    Tap("RemoveConfirmYesButton");
+    Frames(1);
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_FALSE(Shown("RemoveLastButton")) << "the last picture is gone";
+    EXPECT_TRUE(Shown("EmptyHint"));
+    Tap("CollectionNextArrow");
+    Tap("CollectionNextArrow");
+    EXPECT_TRUE(Shown("RemoveLastButton")) << "Hard has a picture";
+    Tap("CollectionPrevArrow");
+    EXPECT_FALSE(Shown("RemoveLastButton")) << "Medium has none";
 }
 
 TEST_F(CollectionSceneTest, TheBackButtonLeadsToTheMainMenu) {
@@ -243,4 +276,14 @@ TEST_F(CollectionSceneTest, ThePictureNamesFollowALanguageChange) {
     Frames(1);
     EXPECT_EQ(name(0), "Треугольник");
     EXPECT_EQ(name(1), "Конверт");
+}
+
+TEST_F(CollectionSceneTest, BackOnTheRemoveQuestionKeepsThePictureAndStaysOnTheCollection) {
+    Open(WithPictures({3, 9}));
+    Tap("RemoveLastButton");
+    Key(Key::Back);
+    Frames(2);
+    EXPECT_FALSE(Shown("RemoveConfirm"));
+    EXPECT_EQ(world.ActiveSceneIndex(), 3);
+    EXPECT_EQ(state->collectionsModif[0].collections, (std::vector<int32_t>{3, 9}));
 }
