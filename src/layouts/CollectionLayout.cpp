@@ -1,6 +1,7 @@
 #include "layouts/CollectionLayout.h"
 
 #include "content/CompositionsLoader.h"
+#include "layouts/BannerLayout.h"
 #include "layouts/MenuScreenParts.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
@@ -80,7 +81,8 @@ void BuildCollection(World& world, Node* root) {
     collection->levelText = ui::Text(controls, "LevelTitle", "", 68, {440, 100}, ui::kTop, {0, -196}, ToColor(kAccentDarkColor));
     collection->levelText->bold = true;
 
-    ScrollingGrid pictures = BuildScrollingGrid(canvas, "Pictures", height, kControlsHeight, kBottomBar);
+    // The pictures, then the remove button, then the promotion strip at the very bottom.
+    ScrollingGrid pictures = BuildScrollingGrid(canvas, "Pictures", height, kControlsHeight, kBottomBar + kBannerStripHeight);
     ScrollArea* scroll = pictures.scroll;
     Node* content = pictures.content;
     pictures.grid->columns = 2;
@@ -109,7 +111,8 @@ void BuildCollection(World& world, Node* root) {
     hint->SetActive(false);
     collection->emptyHint = hint;
 
-    Button* remove = WideButton(canvas, "RemoveLastButton", {600, 112}, ui::kBottom, {0, kBottomBar / 2 + 4},
+    Button* remove = WideButton(canvas, "RemoveLastButton", {600, 112}, ui::kBottom,
+                                {0, kBannerStripHeight + kBottomBar / 2 + 4},
                                 kPaleButton, "sprites/icon_remove_last", nullptr, 40, kTextColor);
     auto* removeText = WideCaption(remove)->GetNode()->AddComponent<LocalizedLabel>();
     removeText->table = LocalizationTablesName::MENU_SETTINGS;
@@ -127,6 +130,7 @@ void BuildCollection(World& world, Node* root) {
     name->bold = true;
     collection->blockTemplate = card->GetNode();
 
+    BuildBannerStrip(canvas);
     BuildSettingsPanel(canvas, collection);
     // Over everything, the settings button included, while it asks.
     RemoveLastDialog* confirm = BuildRemoveConfirm(canvas, collection);

@@ -1,5 +1,6 @@
 #include "layouts/LevelSelectionLayout.h"
 
+#include "layouts/BannerLayout.h"
 #include "layouts/MenuScreenParts.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
@@ -60,7 +61,8 @@ void BuildLevelSelection(World& world, Node* root) {
               ToColor(kAxisColor));
 
     // The list: a clipping window below the controls that reaches the bottom of the screen.
-    ScrollingGrid blocks = BuildScrollingGrid(canvas, "BlocksList", height, kControlsHeight);
+    // The list ends above the promotion strip.
+    ScrollingGrid blocks = BuildScrollingGrid(canvas, "BlocksList", height, kControlsHeight, kBannerStripHeight);
     Node* list = blocks.view;
     ScrollArea* scroll = blocks.scroll;
     Node* content = blocks.content;
@@ -86,5 +88,6 @@ void BuildLevelSelection(World& world, Node* root) {
     placer->blocksList = list;
     placer->controlsWrapper = controls;
 
+    BuildBannerStrip(canvas);
     BuildSettingsPanel(canvas, levels);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/CompositionsLoader.h"
+#include "layouts/BannerLayout.h"
 #include "layouts/MenuScreenParts.h"
 #include "layouts/OnboardingLayout.h"
 #include "layouts/SettingsPanelLayout.h"
@@ -95,23 +96,25 @@ void BuildMainMenu(World& world, Node* root) {
     const float t = std::clamp((height - 1024) / (1366 - 1024), 0.0f, 1.0f);
     auto mix = [t](float tablet, float phone) { return tablet + (phone - tablet) * t; };
     const float iconSize = mix(170, 220);
-    ui::Sprite(canvas, "Logo", "sprites/icon", {iconSize, iconSize}, {0.5f, mix(0.80f, 0.83f)});
-    screen->textCaption = ui::Text(canvas, "Title", "", 88, {640, 110}, {0.5f, mix(0.662f, 0.697f)}, {}, kTextColor);
+    ui::Sprite(canvas, "Logo", "sprites/icon", {iconSize, iconSize}, {0.5f, mix(0.876f, 0.83f)});
+    screen->textCaption = ui::Text(canvas, "Title", "", 88, {640, 110}, {0.5f, mix(0.73f, 0.69f)}, {}, kTextColor);
     screen->textCaption->bold = true;
     TableText(canvas, "Subtitle", LocalizationTablesName::MAIN_MENU, "subtitle", 40, {640, 56},
-              {0.5f, mix(0.595f, 0.64f)}, {}, ToColor(kAxisColor));
+              {0.5f, mix(0.648f, 0.63f)}, {}, ToColor(kAxisColor));
 
-    const Vector2 buttonSize{620, mix(150, 170)};
-    screen->textEasy = DifficultyButton(canvas, "EasyButton", buttonSize, mix(0.455f, 0.47f), kEasyColor,
+    // The three buttons stand clear of the promotion strip along the bottom.
+    const Vector2 buttonSize{620, mix(130, 170)};
+    screen->textEasy = DifficultyButton(canvas, "EasyButton", buttonSize, mix(0.538f, 0.503f), kEasyColor,
                                         "sprites/difficulty_easy", "rangeEasy", [screen] { screen->EasySceneLoad(); });
-    screen->textMedium = DifficultyButton(canvas, "MediumButton", buttonSize, mix(0.282f, 0.31f), kMediumColor,
+    screen->textMedium = DifficultyButton(canvas, "MediumButton", buttonSize, mix(0.394f, 0.358f), kMediumColor,
                                           "sprites/difficulty_medium", "rangeMedium", [screen] { screen->MediumSceneLoad(); });
-    screen->textHard = DifficultyButton(canvas, "HardButton", buttonSize, mix(0.11f, 0.15f), kHardColor,
+    screen->textHard = DifficultyButton(canvas, "HardButton", buttonSize, mix(0.249f, 0.213f), kHardColor,
                                         "sprites/difficulty_hard", "rangeHard", [screen] { screen->HardSceneLoad(); });
 
     // Made before the panel so the dimming covers it; bound once the dialog exists.
     Button* exitButton = IconButton(canvas, "ExitButton", "sprites/icon_exit", ui::kTopLeft,
                                     {kTopButtonInset, -kTopButtonInset}, nullptr);
+    BuildBannerStrip(canvas);
     SettingsPanel panel = BuildSettingsPanel(canvas, screen);
     MenuGameLeave* exitDialog = BuildExitDialog(canvas, panel);
     exitButton->onClick = [exitDialog] { exitDialog->GameLeaveMenuShow(); };
