@@ -76,8 +76,9 @@ OnboardingOverlay BuildOnboarding(World& world, Node* root) {
                                {(i - 1.5f) * 46, 0}, 13);
         pageDots->dots.push_back(dot);
     }
-    TableText(canvas, "SwipeHint", LocalizationTablesName::ON_BOARDING, "swipeHint", 34, {600, 50}, ui::kBottom,
-              {0, kHintY}, ToColor(kAxisColor));
+    pageDots->swipeHint = TableText(canvas, "SwipeHint", LocalizationTablesName::ON_BOARDING, "swipeHint", 34,
+                                    {600, 50}, ui::kBottom, {0, kHintY}, ToColor(kAxisColor))
+                              ->GetNode();
 
     Button* start = ui::MakeButton(canvas, "OnboardingStartButton", {520, 130}, ui::kBottom, {0, kStartButtonY}, "",
                                    nullptr, "", 52, kAccent);

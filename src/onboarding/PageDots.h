@@ -1,18 +1,21 @@
 #pragma once
 // The row of dots under the onboarding pages: the dot of the page shown is filled, the others
-// pale, so a child sees there is more to swipe to.
+// pale, so a child sees there is more to swipe to. The swipe hint beside them goes on the last
+// page, where the start button is what to do.
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 class Image;
+class Node;
 class ScreenRewind;
 
 class PageDots : public ComponentT<PageDots> {
 public:
     ScreenRewind* screenRewind = nullptr;
     std::vector<Image*> dots;
+    Node* swipeHint = nullptr;
     Color current{0x4C, 0x9A, 0xFF, 255};
     Color other{0xC9, 0xD8, 0xEA, 255};
 

@@ -148,3 +148,17 @@ TEST(CheckingStartTest, RemovesTheOverlayOnceTheOnboardingWasLeftInThisProcess) 
     state->ResetForTests();
     Log::SetQuiet(false);
 }
+
+TEST_F(OnboardingTest, TheSwipeHintIsGoneOnTheLastPageWhereTheStartButtonIsWhatToDo) {
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_TRUE(Shown("SwipeHint")) << "page " << page;
+        Swipe({-100, 0});
+        Settle();
+    }
+    EXPECT_EQ(rewind->screenCount(), 3);
+    EXPECT_FALSE(Shown("SwipeHint"));
+    EXPECT_TRUE(Shown("OnboardingStartButton"));
+    Swipe({100, 0});
+    Settle();
+    EXPECT_TRUE(Shown("SwipeHint")) << "back on a page with more to see";
+}

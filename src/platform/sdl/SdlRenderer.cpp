@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/TextWrap.h"
 #include "platform/sdl/Mesh2D.h"
 
 namespace {
@@ -291,6 +292,7 @@ std::vector<std::string> SdlRenderer::LayoutLines(const std::string& text, TTF_F
             lines.push_back(para);
         } else {
             // Greedy word wrap; a word wider than the line stands alone (shrinking may follow).
+            const size_t first = lines.size();
             std::string line;
             size_t pos = 0;
             bool any = false;
@@ -309,6 +311,9 @@ std::vector<std::string> SdlRenderer::LayoutLines(const std::string& text, TTF_F
                 any = true;
             }
             if (any || para.empty()) lines.push_back(line);
+            AvoidLoneShortLastWord(lines, first, [&](const std::string& l) {
+                return static_cast<float>(LineWidth(font, l)) <= maxWidth;
+            });
         }
         if (nl == std::string::npos) break;
         start = nl + 1;
