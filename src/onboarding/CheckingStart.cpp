@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 
-void CheckingStart::Start() {
+void CheckingStart::Awake() {
     if (!StateManager::GetInstance()->wasOnBoardingStarted) return;
     Log::Info("Destroy cavas OnBoarding");
     Node::Destroy(GetNode());

@@ -9,7 +9,7 @@ FakeLoader::FakeLoader() : stateManager(StateManager::GetInstance()) {}
 void FakeLoader::Start() { StartRoutine(Cover()); }
 
 void FakeLoader::SetCovers(float scale) {
-    for (Node* n : {blackScreen, blackScreenOnboarding})
+    for (Node* n : {blackScreen.Get(), blackScreenOnboarding.Get()})
         if (n) n->SetLocalScale({scale, scale, scale});
 }
 

@@ -4,6 +4,8 @@
 // no caption shows in the wrong language. A cover is shown at scale 1 and hidden at scale 0;
 // it stays active. Later visits to the main menu leave the covers as laid out (hidden).
 #include "platform/Component.h"
+#include "platform/LifeToken.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
 class Node;
@@ -15,8 +17,9 @@ public:
 
     FakeLoader();
 
-    Node* blackScreen = nullptr;
-    Node* blackScreenOnboarding = nullptr;
+    // Handles: the onboarding's cover goes with its overlay once the onboarding is over.
+    NodeHandle blackScreen;
+    NodeHandle blackScreenOnboarding;
     StateManager* stateManager;
 
     void Start() override;

@@ -162,3 +162,15 @@ TEST_F(OnboardingTest, TheSwipeHintIsGoneOnTheLastPageWhereTheStartButtonIsWhatT
     Settle();
     EXPECT_TRUE(Shown("SwipeHint")) << "back on a page with more to see";
 }
+
+TEST_F(OnboardingTest, BackOnTheMainMenuAfterTheOnboardingTheOverlayIsRemoved) {
+    Tap("OnboardingStartButton");
+    TapAndLoad("EasyButton");
+    Log::ClearRecent();
+    TapAndLoad("BackButton");
+    EXPECT_TRUE(Log::Contains("Destroy cavas OnBoarding"));
+    EXPECT_EQ(world.SceneRoot()->Find("OnboardingCanvas"), nullptr) << "the overlay is gone, not only hidden";
+    EXPECT_TRUE(Shown("EasyButton"));
+    TapAndLoad("EasyButton");
+    EXPECT_EQ(world.ActiveSceneIndex(), 1) << "and the menu beneath takes taps";
+}
