@@ -20,15 +20,7 @@ struct BackCase {
 };
 
 struct BackRuleTest : MenuScene, ::testing::WithParamInterface<BackCase> {
-    // Escape as the window delivers it: the key and the back button, in one frame.
-    void Escape() {
-        InputEvent esc{};
-        esc.type = InputEvent::Type::Key;
-        esc.key = Key::Escape;
-        InputEvent back = esc;
-        back.key = Key::Back;
-        scene_drive::Frame(world, {esc, back});
-    }
+    void Escape() { scene_drive::Escape(world); }
     void GoTo(const std::string& screen) {
         LaunchPastOnboarding();
         if (screen == "levels") TapAndLoad("EasyButton");

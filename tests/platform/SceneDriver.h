@@ -33,6 +33,15 @@ inline void TapAt(World& world, Vector2 px) {
     Pointer(world, InputEvent::Type::Down, px);
     Pointer(world, InputEvent::Type::Up, px);
 }
+// Escape as the window delivers it: the key and the back button it stands for, in one frame.
+inline void Escape(World& world) {
+    InputEvent esc{};
+    esc.type = InputEvent::Type::Key;
+    esc.key = Key::Escape;
+    InputEvent back = esc;
+    back.key = Key::Back;
+    Frame(world, {esc, back});
+}
 // A tap at the centre of the active node with this name; false (and nothing sent) when no such
 // node is active.
 [[nodiscard]] inline bool TapNode(World& world, const std::string& name) {

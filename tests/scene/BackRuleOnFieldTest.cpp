@@ -19,14 +19,7 @@ struct FieldBackCase {
 };
 
 struct BackRuleOnFieldTest : GameSceneTest, ::testing::WithParamInterface<FieldBackCase> {
-    void Escape() {
-        InputEvent esc{};
-        esc.type = InputEvent::Type::Key;
-        esc.key = Key::Escape;
-        InputEvent back = esc;
-        back.key = Key::Back;
-        scene_drive::Frame(*world, {esc, back});
-    }
+    void Escape() { scene_drive::Escape(*world); }
     bool Shown(const char* name) const { return Active(name) != nullptr; }
     void Complete() {
         DrawLines();
