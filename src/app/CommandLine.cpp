@@ -23,6 +23,7 @@ std::string Lower(std::string s) {
 std::string CommandLine::Usage() {
     return "usage: gridpaper [--data-dir DIR] [--size WxH] [--system-language CODE] [--offline|--online]\n"
            "                 [--headless] [--script FILE] [--log FILE] [--level DIFFICULTY N]\n"
+           "       gridpaper --worksheet DIFFICULTY N|all --output FILE.pdf [--language CODE]\n"
            "\n"
            "  --data-dir DIR          folder for the save file and preferences\n"
            "  --size WxH              window size in pixels (default 540x960)\n"
@@ -32,6 +33,10 @@ std::string CommandLine::Usage() {
            "  --script FILE           play a script of input and screenshots, then exit\n"
            "  --log FILE              also write the log to FILE\n"
            "  --level DIFFICULTY N    open level N of Easy, Medium or Hard right after start-up\n"
+           "  --worksheet DIFFICULTY N|all  write the printable worksheet of level N (or of every\n"
+           "                          level) of Easy, Medium or Hard, with its answer key\n"
+           "  --output FILE.pdf       where --worksheet writes\n"
+           "  --language CODE         language of the worksheet: en (default), ru or uk\n"
            "  --help                  show this text";
 }
 
@@ -43,6 +48,7 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         return r;
     };
     bool offline = false, online = false;
+    std::string output, language;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // The option's value; another option in its place means the value is missing.
@@ -104,6 +110,33 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!num) return fail("bad level number '" + n + "' for --level (expected a whole number from 1)");
             level.number = *num;
             r.options.level = level;
+        } else if (a == "--worksheet") {
+            if (i + 2 >= args.size()) return fail("--worksheet needs a difficulty and a number or all, e.g. --worksheet Easy 3");
+            const std::string& given = args[i + 1];
+            const std::string& n = args[i + 2];
+            std::string d = Lower(given);
+            i += 2;
+            LaunchOptions::Worksheet sheet;
+            if (d == "easy") sheet.difficulty = "Easy";
+            else if (d == "medium") sheet.difficulty = "Medium";
+            else if (d == "hard") sheet.difficulty = "Hard";
+            else return fail("bad difficulty '" + given + "' for --worksheet (expected Easy, Medium or Hard)");
+            if (Lower(n) != "all") {
+                auto num = ParsePositive(n, 100000);
+                if (!num) return fail("bad level number '" + n + "' for --worksheet (expected a whole number from 1, or all)");
+                sheet.number = *num;
+            }
+            r.options.worksheet = sheet;
+        } else if (a == "--output") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--output needs a file");
+            output = *v;
+        } else if (a == "--language") {
+            const std::string* v = value();
+            std::string code = v ? Lower(*v) : "";
+            if (code != "en" && code != "ru" && code != "uk")
+                return fail("bad value '" + (v ? *v : std::string()) + "' for --language (expected en, ru or uk)");
+            language = code;
         } else if (a.rfind("-", 0) == 0) {
             return fail("unknown option '" + a + "' (see --help)");
         } else {
@@ -111,6 +144,13 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
     }
     if (offline && online) return fail("--offline and --online cannot be used together");
+    if (r.options.worksheet) {
+        if (output.empty()) return fail("--worksheet needs --output FILE.pdf");
+        r.options.worksheet->output = output;
+        if (!language.empty()) r.options.worksheet->language = language;
+    } else if (!output.empty() || !language.empty()) {
+        return fail("--output and --language go with --worksheet");
+    }
     r.options.reachability = offline ? 0 : online ? 1 : -1;
     return r;
 }

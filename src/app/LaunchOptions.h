@@ -18,4 +18,12 @@ struct LaunchOptions {
         int number = 1;           // 1-based
     };
     std::optional<Level> level;
+    // --worksheet: write a printable PDF and exit.
+    struct Worksheet {
+        std::string difficulty;   // Easy, Medium or Hard
+        int number = 0;           // 0: every level of the difficulty
+        std::string output;
+        std::string language = "en";
+    };
+    std::optional<Worksheet> worksheet;
 };

@@ -9,6 +9,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "worksheets/WorksheetCommand.h"
 
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
+    if (const auto& sheet = parsed.options.worksheet)
+        return WorksheetCommand::Run(sheet->difficulty, sheet->number, sheet->language, sheet->output,
+                                     argc > 0 ? argv[0] : "");
     try {
         Application app(parsed.options, argc > 0 ? argv[0] : "");
         return app.Run();
