@@ -13,10 +13,11 @@ public:
     static constexpr double kPageWidth = 595.2756;   // A4 in points (1/72 inch)
     static constexpr double kPageHeight = 841.8898;
     static constexpr double kGridSide = 425.2;       // 15 cm
-    static constexpr double kGridTop = 132;
+    static constexpr double kSmallestGridSide = 368.5;  // 13 cm, for the longest dictations
+    static constexpr double kGridTop = 140;
 
     // False with the reason when the file cannot be written.
     static bool Write(const std::string& path, const std::vector<WorksheetContent>& sheets, std::string& error);
-    // Where the grid of a page lies, in points from the page's top-left.
-    static GridFrame Frame(Level level);
+    // Where a grid of that side lies on a page, in points from the page's top-left.
+    static GridFrame Frame(Level level, double side = kGridSide);
 };

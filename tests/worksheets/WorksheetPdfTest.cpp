@@ -71,7 +71,7 @@ private:
 };
 
 // Grid of the pages, in points from the top-left (15 cm square, centred on A4).
-constexpr double kLeft = (595.2756 - 425.2) / 2, kTop = 132, kSide = 425.2;
+constexpr double kLeft = (595.2756 - 425.2) / 2, kTop = 140, kSide = 425.2;
 }  // namespace
 
 TEST(WorksheetPdfTest, EveryDifficultyInEveryLanguageHoldsTheLevelsPointsInOrder) {
@@ -98,7 +98,9 @@ TEST(WorksheetPdfTest, EveryDifficultyInEveryLanguageHoldsTheLevelsPointsInOrder
         auto level = ReadJson(Resources() / "PointSourceJsons" / c.difficulty /
                               ("gc_level" + std::to_string(c.number) + ".json"));
         auto words = ReadJson(Resources() / "localization" / (std::string(c.language) + ".json"));
-        std::string page1 = NoSpace(Output("pdftotext -f 1 -l 1 -layout '" + pdf.string() + "' -"));
+        // In content order: a long dictation is set in two columns, which a layout reading
+        // would interleave line by line.
+        std::string page1 = NoSpace(Output("pdftotext -raw -f 1 -l 1 '" + pdf.string() + "' -"));
         std::string page2 = NoSpace(Output("pdftotext -f 2 -l 2 '" + pdf.string() + "' -"));
 
         // Every point in drawing order; a point shared by two lines in a row may be told once.
