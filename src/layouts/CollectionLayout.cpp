@@ -2,6 +2,7 @@
 
 #include "content/CompositionsLoader.h"
 #include "layouts/BannerLayout.h"
+#include "layouts/KeepLayout.h"
 #include "layouts/MenuScreenParts.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
@@ -129,6 +130,7 @@ void BuildCollection(World& world, Node* root) {
                                {0, 12 + 20}, ToColor(kAccentDarkColor));
     name->bold = true;
     collection->blockTemplate = card->GetNode();
+    keep_layout::AddToCollection(canvas, collection, card->GetNode());
 
     BuildBannerStrip(canvas);
     BuildSettingsPanel(canvas, collection);

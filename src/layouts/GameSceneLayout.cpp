@@ -1,3 +1,4 @@
+#include "layouts/KeepLayout.h"
 #include "layouts/GameSceneLayout.h"
 
 #include "content/CompositionsLoader.h"
@@ -69,6 +70,7 @@ void BuildGameScene(World& world, Node* root) {
     Node* buttons = ui::Rect(canvas, "TopButtons", canvas->Size());
     TopBar top = BuildTopBar(field.topBar, buttons);
     CongratulationPanel panel = BuildCongratulationPanel(canvas);
+    keep_layout::AddToCongratulation(canvas, panel.root);
     // The promotion card hides the picture while it is up.
     BannerCard promotion = BuildBannerCard(canvas, panel.card);
     LeaveDialog leave = BuildLeaveDialog(canvas);

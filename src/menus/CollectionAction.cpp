@@ -84,6 +84,7 @@ void CollectionAction::CollectionShow(Level level) {
 
 void CollectionAction::DrawCompositionModif(Node* block, Level level, int compositionIndex) {
     if (!block || block->DestroyPending()) return;
+    if (onPictureDrawn) onPictureDrawn(block, level, compositionIndex);
     auto [position, offset, coef] = NewSize(block);
     if (!compositionsLoader) {
         if (block->ChildCount() >= 2)

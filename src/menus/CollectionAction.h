@@ -6,6 +6,7 @@
 // so they do not follow a scroll: every scroll redraws the whole collection at the end of the
 // frame.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     Node* removeButton = nullptr;  // hidden while there is nothing to remove
     Handle<SoundPlayer> soundPlayer;
     std::vector<Node*> blocks;
+    // Told which picture each block shows whenever the block is drawn (the layout makes the
+    // cards tappable through it).
+    std::function<void(Node* block, Level level, int number)> onPictureDrawn;
 
     void Construct(std::shared_ptr<IVibrationService> vibrationService);
     void InjectFrom(Container& c) override;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "platform/Log.h"
 
@@ -19,6 +20,7 @@ std::string g_language;
 int g_reach = -1;
 Vector2 g_screen{540, 960};
 bool g_headless = false;
+std::set<std::string> g_writtenFiles;  // file:// URLs the game wrote and may open
 }  // namespace
 
 int Device::targetFrameRate = 60;
@@ -77,10 +79,37 @@ bool Device::Headless() { return g_headless; }
 
 bool Device::IsSafeUrl(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    if (starts("file://")) return g_writtenFiles.count(url) > 0;
     if (!(starts("https://") || starts("http://"))) return false;
     for (char c : url)
         if (static_cast<unsigned char>(c) < 0x21 || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
     return true;
+}
+
+std::string Device::FileUrl(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : std::filesystem::absolute(path).lexically_normal().string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+bool Device::OpenWrittenFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Warning("Refused to open a file that is not there: " + path);
+        return false;
+    }
+    std::string url = FileUrl(path);
+    g_writtenFiles.insert(url);
+    return OpenURL(url);
 }
 
 bool Device::OpenURL(const std::string& url) {

@@ -22,6 +22,12 @@ public:
     // Opens an http(s) link with the system (xdg-open, no shell). Anything else is refused and
     // logged. In headless mode links are only logged. Returns whether it was started.
     static bool OpenURL(const std::string& url);
+    // Opens a file the game has just written (a worksheet) with the system viewer: its
+    // file:// URL is the one link besides http(s) that OpenURL lets through, and only for
+    // files announced here. Returns whether the viewer was started.
+    static bool OpenWrittenFile(const std::string& path);
+    // file:///a/b%20c.pdf for /a/b c.pdf (an absolute path).
+    static std::string FileUrl(const std::string& path);
     static void SetHeadless(bool headless);
     static bool Headless();
     static bool IsSafeUrl(const std::string& url);

@@ -1,0 +1,116 @@
+#include "worksheets/PictureKeeper.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "content/CompositionsLoader.h"
+#include "content/LevelFileReader.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/UserFolders.h"
+#include "worksheets/PicturePng.h"
+#include "worksheets/WorksheetCommand.h"
+#include "worksheets/WorksheetTexts.h"
+
+namespace {
+constexpr const char* kTable = "Worksheet";
+
+struct Loaded {
+    Composition picture;
+    std::string title;
+};
+
+bool Load(Level level, int number, Loaded& out, std::string& error) {
+    std::string resource = CompositionsLoader::ResourceName(level, number);
+    auto text = Resources::LoadText(resource);
+    std::string area;
+    if (!text) error = resource + ": missing";
+    else if (!LevelFileReader::Read(*text, out.picture, out.title, area, error)) error = resource + ": " + error;
+    else return true;
+    return false;
+}
+
+KeepOutcome Failed(const WorksheetTexts& texts, const std::string& path, const std::string& error) {
+    Log::Error("Could not save " + (path.empty() ? std::string("a file") : path) + ": " + error);
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::file_size(path, ec) == 0) std::filesystem::remove(path, ec);
+    return {false, path, texts.Format(kTable, "saveFailed", path.empty() ? error : path)};
+}
+
+std::string PictureName(const WorksheetTexts& texts, const Loaded& l, int number) {
+    return l.title.empty() ? texts.Format(kTable, "picture", std::to_string(number)) : texts.PictureName(l.title);
+}
+}  // namespace
+
+std::string PictureKeeper::Name(Level level, int number) {
+    WorksheetTexts texts;
+    std::string error;
+    Loaded l;
+    if (!texts.Load(LocalizationManager::SelectedLocaleCode(), error) || !Load(level, number, l, error)) return {};
+    return PictureName(texts, l, number);
+}
+
+std::string PictureKeeper::Today(const std::string& language) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char buf[32];
+    if (language == "en")
+        std::snprintf(buf, sizeof buf, "%d %s %d", local.tm_mday, kMonths[local.tm_mon], local.tm_year + 1900);
+    else
+        std::snprintf(buf, sizeof buf, "%02d.%02d.%d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    return buf;
+}
+
+KeepOutcome PictureKeeper::Print(Level level, int number) {
+    const std::string language = LocalizationManager::SelectedLocaleCode();
+    WorksheetTexts texts;
+    std::string error;
+    Loaded l;
+    if (!texts.Load(language, error) || !Load(level, number, l, error)) return Failed(texts, "", error);
+    std::string path = UserFolders::ClaimNewFile(UserFolders::Documents(),
+                                                 "Gridpaper - " + UserFolders::SafeStem(PictureName(texts, l, number)), ".pdf");
+    if (path.empty()) return Failed(texts, "", "no new file name in " + UserFolders::Documents());
+    if (!WorksheetCommand::Write(level, number, language, path, error)) return Failed(texts, path, error);
+    Log::Info("Worksheet written: " + path);
+    Device::OpenWrittenFile(path);
+    return {true, path, texts.Format(kTable, "worksheetSaved", path)};
+}
+
+KeepOutcome PictureKeeper::SavePicture(Level level, int number) {
+    const std::string language = LocalizationManager::SelectedLocaleCode();
+    WorksheetTexts texts;
+    std::string error;
+    Loaded l;
+    if (!texts.Load(language, error) || !Load(level, number, l, error)) return Failed(texts, "", error);
+    const std::string name = PictureName(texts, l, number);
+    std::string path = UserFolders::ClaimNewFile(UserFolders::Pictures(), "Gridpaper - " + UserFolders::SafeStem(name), ".png");
+    if (path.empty()) return Failed(texts, "", "no new file name in " + UserFolders::Pictures());
+    if (!PicturePng::Write(path, level, l.picture, name, Today(language), error)) return Failed(texts, path, error);
+    Log::Info("Picture saved: " + path);
+    return {true, path, texts.Format(kTable, "pictureSaved", path)};
+}
+
+KeepOutcome PictureKeeper::SavePoster(Level level, const std::vector<int>& numbers) {
+    const std::string language = LocalizationManager::SelectedLocaleCode();
+    WorksheetTexts texts;
+    std::string error;
+    if (!texts.Load(language, error)) return Failed(texts, "", error);
+    std::vector<PosterPicture> pictures;
+    for (int n : numbers) {
+        Loaded l;
+        if (!Load(level, n, l, error)) return Failed(texts, "", error);
+        pictures.push_back({PictureName(texts, l, n), std::move(l.picture)});
+    }
+    const std::string difficulty = texts.Difficulty(level);
+    std::string path = UserFolders::ClaimNewFile(UserFolders::Pictures(), "Gridpaper - " + UserFolders::SafeStem(difficulty), ".png");
+    if (path.empty()) return Failed(texts, "", "no new file name in " + UserFolders::Pictures());
+    if (!PicturePng::WritePoster(path, level, pictures, "Gridpaper  \u00b7  " + difficulty + "  \u00b7  " + texts.Range(level), error))
+        return Failed(texts, path, error);
+    Log::Info("Poster saved: " + path);
+    return {true, path, texts.Format(kTable, "posterSaved", path)};
+}
