@@ -95,7 +95,7 @@ void AddToCollection(Node* canvas, CollectionAction* collection, Node* cardTempl
     };
 
     Node* card = nullptr;
-    Node* menu = Modal(canvas, "PictureMenu", {620, 660}, &card);
+    Node* menu = Modal(canvas, "PictureMenu", {620, 580}, &card);
     TextLabel* name = ui::Text(card, "Title", "", 54, {560, 76}, ui::kTop, {0, -34 - 38}, ToColor(kAccentDarkColor));
     name->bold = true;
     const Color dark = ToColor(kTextDarkColor);
