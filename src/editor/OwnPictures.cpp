@@ -1,0 +1,97 @@
+#include "editor/OwnPictures.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "content/LevelFileReader.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/UserFolders.h"
+
+namespace fs = std::filesystem;
+
+std::string OwnPictures::Folder() {
+    fs::path dir = fs::path(Device::PersistentDataPath()) / "pictures";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir.string();
+}
+
+OwnPicture OwnPictures::Check(const std::string& text, const std::string& file) {
+    OwnPicture p;
+    p.file = file;
+    std::string area, error;
+    if (!LevelFileReader::Read(text, p.picture, p.title, area, error)) {
+        p.picture.clear();
+        p.reason = error;
+    } else if (p.picture.empty()) {
+        p.reason = "it has no lines";
+    } else if (area != "0..5" && area != "0..10" && area != "-5..5") {
+        p.reason = "unknown area_size \"" + area + "\" (expected 0..5, 0..10 or -5..5)";
+    } else {
+        p.range = area == "0..10" ? Level::Medium : area == "-5..5" ? Level::Hard : Level::Easy;
+        const float lo = p.range == Level::Hard ? -5.f : 0.f, hi = p.range == Level::Medium ? 10.f : 5.f;
+        for (const Figure& f : p.picture)
+            for (const Line& l : f.lines)
+                for (Vector2 v : {l.pointA, l.pointB})
+                    if (p.reason.empty() && (v.x < lo || v.x > hi || v.y < lo || v.y > hi))
+                        p.reason = "point (" + std::to_string(static_cast<int>(v.x)) + "; " +
+                                   std::to_string(static_cast<int>(v.y)) + ") is outside " + area;
+        p.ok = p.reason.empty();
+    }
+    if (p.title.empty()) p.title = fs::path(file).stem().string();
+    return p;
+}
+
+std::vector<OwnPicture> OwnPictures::List() {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(Folder(), ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    std::vector<OwnPicture> out;
+    for (const std::string& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        OwnPicture p = in ? Check(text.str(), f) : OwnPicture{f, fs::path(f).stem().string(), Level::Easy, {}, false, "cannot be read"};
+        if (!p.ok) Log::Warning("My pictures: " + f + " cannot be played: " + p.reason);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::string OwnPictures::Save(const std::string& title, const std::string& json) {
+    std::string path = UserFolders::ClaimNewFile(Folder(), UserFolders::SafeStem(title), ".json");
+    if (path.empty()) return {};
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << json;
+    out.close();
+    if (!out) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        return {};
+    }
+    return path;
+}
+
+std::string OwnPictures::DefaultTitle(const std::vector<OwnPicture>& pictures, const std::string& pattern) {
+    std::set<std::string> taken;
+    for (const OwnPicture& p : pictures) taken.insert(p.title);
+    for (int n = 1;; ++n) {
+        std::string title = pattern;
+        size_t at = title.find("{0}");
+        if (at != std::string::npos) title.replace(at, 3, std::to_string(n));
+        else title += " " + std::to_string(n);
+        if (!taken.count(title)) return title;
+    }
+}
+
+bool OwnPictures::Delete(const std::string& file) {
+    std::error_code ec;
+    if (fs::path(file).parent_path() != fs::path(Folder())) return false;  // only files of the folder
+    return fs::remove(file, ec);
+}
