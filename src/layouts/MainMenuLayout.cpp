@@ -114,6 +114,9 @@ void BuildMainMenu(World& world, Node* root) {
     // Made before the panel so the dimming covers it; bound once the dialog exists.
     Button* exitButton = IconButton(canvas, "ExitButton", "sprites/icon_exit", ui::kTopLeft,
                                     {kTopButtonInset, -kTopButtonInset}, nullptr);
+    // The picture editor, beside the settings button.
+    IconButton(canvas, "MakePictureButton", "sprites/icon_make_picture", ui::kTopRight,
+               {-kTopButtonInset - kIconButtonSize - 24, -kTopButtonInset}, [] { World::Current().LoadScene(4); });
     BuildBannerStrip(canvas);
     SettingsPanel panel = BuildSettingsPanel(canvas, screen);
     MenuGameLeave* exitDialog = BuildExitDialog(canvas, panel);

@@ -2,6 +2,7 @@
 
 #include "audio/MusicPlayer.h"
 #include "layouts/CollectionLayout.h"
+#include "layouts/EditorLayout.h"
 #include "layouts/GameSceneLayout.h"
 #include "layouts/LevelSelectionLayout.h"
 #include "layouts/MainMenuLayout.h"
@@ -24,6 +25,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene(SceneIndex::LevelSelection, [](World& w, Node* root) { BuildLevelSelection(w, root); });
     world.RegisterScene(SceneIndex::GameField, [](World& w, Node* root) { game_scene::BuildGameScene(w, root); });
     world.RegisterScene(SceneIndex::Collection, [](World& w, Node* root) { BuildCollection(w, root); });
+    world.RegisterScene(SceneIndex::PictureEditor, [](World& w, Node* root) { BuildPictureEditor(w, root); });
 }
 
 void AddMusicPlayer(Node* node) {

@@ -1,6 +1,6 @@
 #pragma once
 // The one table of the game's scenes by build index: 0 main menu, 1 level selection, 2 game
-// field, 3 collection. The application registers them at start-up; every scene change goes
+// field, 3 collection, 4 picture editor. The application registers them at start-up; every scene change goes
 // through World::LoadScene with these indices.
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@ constexpr int MainMenu = 0;
 constexpr int LevelSelection = 1;
 constexpr int GameField = 2;
 constexpr int Collection = 3;
+constexpr int PictureEditor = 4;
 }
 
 void RegisterScenes(World& world);

@@ -1,0 +1,165 @@
+#include "editor/PictureEditor.h"
+
+#include <cmath>
+
+#include "drawing/Palette.h"
+#include "editor/OwnPictures.h"
+#include "layouts/UiBuilder.h"
+#include "localization/LocalizationManager.h"
+#include "menus/ButtonFeedback.h"
+#include "model/StateManager.h"
+#include "platform/Container.h"
+#include "platform/Image.h"
+#include "platform/LineRenderer.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/TextLabel.h"
+#include "platform/World.h"
+
+namespace {
+constexpr const char* kTable = "Editor";
+}
+
+void PictureEditor::InjectFrom(Container& c) { Construct(c.Resolve<IVibrationService>()); }
+
+void PictureEditor::Start() {
+    soundPlayer_ = StateManager::GetInstance()->soundPlayer;
+    SetRange(Level::Easy);
+    ShowColour();
+}
+
+void PictureEditor::Feedback() { ClickFeedback(soundPlayer_, _vibrationService); }
+
+Vector2 PictureEditor::Local(float gx, float gy) const {
+    const float cells = static_cast<float>(draft_.Max() - draft_.Min());
+    return {(gx - draft_.Min()) / cells * side - side / 2, (gy - draft_.Min()) / cells * side - side / 2};
+}
+
+void PictureEditor::SetRange(Level range) {
+    draft_ = PictureDraft(range);
+    title_ = OwnPictures::DefaultTitle(OwnPictures::List(), LocalizationManager::GetLocalizedString(kTable, "defaultName"));
+    if (nameText) nameText->SetText(title_);
+    if (statusText) statusText->SetText("");
+    DrawGrid();
+    ShowColour();
+    Redraw();
+}
+
+void PictureEditor::DrawGrid() {
+    if (!grid) return;
+    for (Node* child : grid->Children()) Node::Destroy(child);
+    const Vector2 size{side, side};
+    const int cells = draft_.Max() - draft_.Min();
+    for (int i = 0; i <= cells; ++i) {
+        const bool axis = draft_.Min() + i == 0;
+        const Color c = axis ? ui::ToColor(kAxisColor) : ui::ToColor(kAccentColor, 110);
+        const float w = axis ? 5 : 3;
+        const Vector2 v = Local(static_cast<float>(draft_.Min() + i), static_cast<float>(draft_.Min() + i));
+        ui::Panel(grid, "V" + std::to_string(i), {w, size.y}, c, ui::kCenter, {v.x, 0});
+        ui::Panel(grid, "H" + std::to_string(i), {size.x, w}, c, ui::kCenter, {0, v.y});
+        // Numbers along the axes, as on the game's field.
+        const int value = draft_.Min() + i;
+        const std::string n = value < 0 ? "\u2212" + std::to_string(-value) : std::to_string(value);
+        const Vector2 origin = Local(0, 0);
+        if (draft_.Min() + i != 0 || draft_.Min() == 0) {
+            ui::Text(grid, "NX" + std::to_string(i), n == "0" ? "0" : n, 26, {60, 34}, ui::kCenter, {v.x, origin.y - 24},
+                     ui::ToColor(kAxisColor));
+            if (draft_.Min() + i != 0)
+                ui::Text(grid, "NY" + std::to_string(i), n, 26, {60, 34}, ui::kCenter, {origin.x - 30, v.y},
+                         ui::ToColor(kAxisColor));
+        }
+    }
+}
+
+void PictureEditor::Redraw() {
+    if (!lines) return;
+    for (Node* child : lines->Children()) Node::Destroy(child);
+    int n = 0;
+    for (const Figure& f : draft_.Picture())
+        for (const Line& l : f.lines) {
+            Node* node = lines->AddChild("Segment" + std::to_string(n++));
+            auto* lr = node->AddComponent<LineRenderer>();
+            lr->useWorldSpace = false;
+            lr->widthMultiplier = 9;
+            const Vector2 a = Local(l.pointA.x, l.pointA.y), b = Local(l.pointB.x, l.pointB.y);
+            lr->SetPositions({{a.x, a.y, 0}, {b.x, b.y, 0}});
+            const PaletteColor c = kDrawingPalette[static_cast<int>(f.colorIndex)];
+            lr->SetMaterial(Material{{c.r, c.g, c.b, 255}});
+        }
+    // The pencil: where the next segment starts.
+    if (auto p = draft_.Pencil()) {
+        const PaletteColor c = kDrawingPalette[static_cast<int>(draft_.Colour())];
+        ui::Panel(lines, "Pencil", {26, 26}, {c.r, c.g, c.b, 255}, ui::kCenter, Local(p->x, p->y), 13);
+    }
+}
+
+void PictureEditor::OnPointerDown(const PointerEventData&) { pressed_ = true; }
+
+void PictureEditor::OnPointerUp(const PointerEventData& e) {
+    if (!pressed_) return;
+    pressed_ = false;
+    // The nearest grid node to where the finger lifted.
+    const RectF r = GetNode()->WorldRect();
+    if (r.w <= 0 || r.h <= 0 || GetNode()->Size().x <= 0) return;
+    const float px = side * r.w / GetNode()->Size().x;  // the grid's side in pixels
+    const Vector2 c = r.Center();
+    const float cells = static_cast<float>(draft_.Max() - draft_.Min());
+    const int gx = static_cast<int>(std::lround((e.position.x - (c.x - px / 2)) / px * cells)) + draft_.Min();
+    const int gy = static_cast<int>(std::lround((e.position.y - (c.y - px / 2)) / px * cells)) + draft_.Min();
+    if (draft_.Tap(gx, gy)) {
+        PlayUnderSoundSwitch(soundPlayer_, Sound::buttonClick);
+        if (statusText) statusText->SetText("");
+        Redraw();
+    }
+}
+
+void PictureEditor::SelectColour(ColorIndex colour) {
+    Feedback();
+    draft_.SelectColour(colour);
+    ShowColour();
+    Redraw();
+}
+
+void PictureEditor::ShowColour() {
+    for (size_t i = 0; i < colourImages.size() && i < colourSprites.size(); ++i)
+        colourImages[i]->SetSprite(static_cast<int>(i) == static_cast<int>(draft_.Colour()) ? colourSprites[i]
+                                                                                           : colourSprites[i] + "_outline");
+}
+
+void PictureEditor::Lift() {
+    Feedback();
+    draft_.LiftPencil();
+    Redraw();
+}
+
+void PictureEditor::Undo() {
+    Feedback();
+    draft_.Undo();
+    Redraw();
+}
+
+void PictureEditor::Save() {
+    Feedback();
+    if (draft_.Empty()) {
+        if (statusText) statusText->SetText(LocalizationManager::GetLocalizedString(kTable, "nothingToSave"));
+        return;
+    }
+    std::string path = OwnPictures::Save(title_, draft_.ToLevelJson(title_));
+    if (path.empty()) {
+        Log::Error("The picture could not be saved in " + OwnPictures::Folder());
+        if (statusText) statusText->SetText(LocalizationManager::GetLocalizedString(kTable, "saveFailed"));
+        return;
+    }
+    Log::Info("Own picture saved: " + path);
+    std::string text = LocalizationManager::GetLocalizedString(kTable, "saved");
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, title_);
+    if (statusText) statusText->SetText(text);
+    // The next picture starts blank under the next free name.
+    SetRange(draft_.Range());
+    if (statusText) statusText->SetText(text);
+}
+
+void PictureEditor::Back() {
+    Feedback();
+    World::Current().LoadScene(0);  // the main menu
+}

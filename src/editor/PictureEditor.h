@@ -1,0 +1,64 @@
+#pragma once
+// The picture editor screen's controller: a blank squared field of the chosen range whose grid
+// nodes take taps (PictureDraft does the drawing rules), the colour, lift, undo and save
+// controls, and the lines redrawn on the field after every change. Saving writes a level file
+// into the data folder's pictures/ folder (OwnPictures).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/IVibrationService.h"
+#include "audio/SoundPlayer.h"
+#include "editor/PictureDraft.h"
+#include "platform/Component.h"
+#include "platform/Injectable.h"
+#include "platform/Input.h"
+#include "platform/LifeToken.h"
+
+class Node;
+class Image;
+class TextLabel;
+
+class PictureEditor : public ComponentT<PictureEditor>, public IPointerHandler, public IInjectable {
+public:
+    // Set in the layout. This component's node is the touch area, half a cell or so larger
+    // than the grid on every side so taps on the border nodes land; the grid is the centred
+    // square of `side` units. `lines` holds the drawn segments, `grid` the rulings.
+    float side = 600;
+    Node* lines = nullptr;
+    Node* grid = nullptr;
+    TextLabel* nameText = nullptr;
+    TextLabel* statusText = nullptr;
+    std::vector<Image*> colourImages;       // the colour buttons, by ColorIndex
+    std::vector<std::string> colourSprites;  // their sprite when chosen ("<sprite>_outline" otherwise)
+
+    void Construct(std::shared_ptr<IVibrationService> v) { _vibrationService = std::move(v); }
+    void InjectFrom(Container& c) override;
+    void Start() override;
+
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
+
+    void SetRange(Level range);
+    void SelectColour(ColorIndex colour);
+    void Lift();
+    void Undo();
+    void Save();
+    void Back();
+
+    const PictureDraft& Draft() const { return draft_; }
+    const std::string& Title() const { return title_; }
+
+private:
+    void Redraw();
+    void DrawGrid();
+    Vector2 Local(float gx, float gy) const;  // grid -> the field's local units
+    void Feedback();
+    void ShowColour();
+
+    PictureDraft draft_;
+    std::string title_;
+    bool pressed_ = false;
+    Handle<SoundPlayer> soundPlayer_;
+    std::shared_ptr<IVibrationService> _vibrationService;
+};
