@@ -67,6 +67,8 @@ public:
 
     // --- state machine ---
     void DrawingStatesPerforming(DrawingContext& context, MethodLocation location, Vector2 coord);
+    void RunStateHandler(DrawingContext& context, MethodLocation location, Vector2 coord);
+    static bool IsBookkeepingState(DrawingSystemState state);
     void FirstPointDetect(DrawingContext& context, MethodLocation location, Vector2 coord);
     void SecondPointDetect(DrawingContext& context, MethodLocation location, Vector2 coord);
     void CickDetectBeforeLineDetecting(DrawingContext& context, MethodLocation location, Vector2 coord);

@@ -15,6 +15,18 @@
 #include "platform/Log.h"
 
 void Drawing::DrawingStatesPerforming(DrawingContext& ctx, MethodLocation location, Vector2 coord) {
+    RunStateHandler(ctx, location, coord);
+    // A drag that reaches its other end finishes the line within the same event: a mouse often
+    // sends nothing more before the release, and the child's next press is meant for point A.
+    while (IsBookkeepingState(ctx.State())) RunStateHandler(ctx, location, coord);
+}
+
+bool Drawing::IsBookkeepingState(DrawingSystemState state) {
+    return state == DrawingSystemState::LineDetected || state == DrawingSystemState::SetNextLine ||
+           state == DrawingSystemState::SetNextFigure;
+}
+
+void Drawing::RunStateHandler(DrawingContext& ctx, MethodLocation location, Vector2 coord) {
     switch (ctx.State()) {
         case DrawingSystemState::FirstPointDetect: FirstPointDetect(ctx, location, coord); break;
         case DrawingSystemState::SecondPointDetect: SecondPointDetect(ctx, location, coord); break;

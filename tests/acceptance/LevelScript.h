@@ -1,7 +1,6 @@
 #pragma once
 // Script lines that draw a picture the way a child does: the colour button of the figure's
-// colour, a tap on point A, a tap on point B, a drag from A to B that goes on moving at B for
-// the three events the drawing engine takes to fix and count the line and read the next figure.
+// colour, a tap on point A, a tap on point B, a drag from A to B, released on B.
 // Used by the play-through test, the play-through script of the memory measurement and the
 // field benchmark.
 #include <cmath>
@@ -37,9 +36,7 @@ inline std::string DrawLine(const Line& line, ColorIndex colour, bool pickColour
     // Through a node on the way when there is one, as a finger passes over the squares.
     const Vector2 mid{std::round((line.pointA.x + line.pointB.x) / 2), std::round((line.pointA.y + line.pointB.y) / 2)};
     if (mid != line.pointA && mid != line.pointB) s += "grid-move " + At(mid) + "\n";
-    // Reaching B ends the drag's line; each further drag event then does one step of the
-    // bookkeeping: fix the line, count it, read the next figure.
-    for (int i = 0; i < 4; ++i) s += "grid-move " + At(line.pointB) + "\n";
+    s += "grid-move " + At(line.pointB) + "\n";
     s += "grid-up " + At(line.pointB) + "\n";
     return s;
 }

@@ -23,7 +23,7 @@ struct DrawingLineTest : FieldScene {
 };
 }  // namespace
 
-TEST_F(DrawingLineTest, ThreeActsThenThreeBookkeepingStepsDrawOneLine) {
+TEST_F(DrawingLineTest, ThreeActsDrawOneLineAndReachingTheEndFinishesIt) {
     Open(Level::Medium, kTwoFigures);
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
     EXPECT_EQ(drawing->currentPointA->Text(), "A(2; 3)");
@@ -60,31 +60,26 @@ TEST_F(DrawingLineTest, ThreeActsThenThreeBookkeepingStepsDrawOneLine) {
     Move(4, 5);
     EXPECT_EQ(DrawnRenderer(0)->Points(), (std::vector<Vector3>{Pos(2, 3), Pos(4, 5)}));
     EXPECT_FALSE(drawing->_handPointerAnimate->IsRunned());
-    Move(6, 3);
-    EXPECT_EQ(StateNow(), DrawingSystemState::LineDetected);
-    EXPECT_EQ(DrawnRenderer(0)->Points(), (std::vector<Vector3>{Pos(2, 3), Pos(6, 3)}));
-    Up(6, 3);  // lifting the finger without moving leaves the line waiting
-    EXPECT_EQ(StateNow(), DrawingSystemState::LineDetected);
-
-    // Bookkeeping: fix, count, next figure; one pointer event each.
+    // Reaching B fixes, counts and moves the figure on within that one drag event.
     const size_t collidersBefore = drawing->lineCollider->collidersParent->ChildCount();
-    Bookkeep(1);
-    EXPECT_EQ(StateNow(), DrawingSystemState::SetNextLine);
-    EXPECT_EQ(drawing->lineCollider->collidersParent->ChildCount(), collidersBefore + 1);
-    EXPECT_EQ(Progress::Instance()->ProgressCount(), 0);
     const size_t playsBefore = audio->played.size();
     const int passedBefore = linePassed;
-    Bookkeep(1);
-    EXPECT_EQ(StateNow(), DrawingSystemState::SetNextFigure);
+    vibration->calls.clear();
+    Move(6, 3);
+    EXPECT_EQ(DrawnRenderer(0)->Points(), (std::vector<Vector3>{Pos(2, 3), Pos(6, 3)}));
+    EXPECT_EQ(drawing->lineCollider->collidersParent->ChildCount(), collidersBefore + 1);
     EXPECT_EQ(Progress::Instance()->ProgressCount(), 1);
     EXPECT_EQ(state->linePassedIndex(), 1);
     EXPECT_EQ(linePassed, passedBefore + 1);
     ASSERT_EQ(audio->played.size(), playsBefore + 1);
     EXPECT_FLOAT_EQ(audio->played.back().second, 0.2f);
     EXPECT_NE(audio->PlayedPath(audio->played.size() - 1).find("button_click"), std::string::npos);
-    EXPECT_FALSE(drawing->checkIcon->ActiveSelf());  // refreshed when the next figure is read
-    vibration->calls.clear();
-    Bookkeep(1);
+    std::vector<std::string> recent;
+    for (const auto& e : Log::Recent()) recent.push_back(e.text);
+    const auto at = [&](const std::string& t) { return std::find(recent.rbegin(), recent.rend(), t) - recent.rbegin(); };
+    EXPECT_GT(at("22"), at("23")) << "fixed, then counted";
+    EXPECT_GT(at("23"), at("24")) << "counted, then the next figure";
+    Up(6, 3);
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
     EXPECT_EQ(drawing->figureIndex, 1);
     EXPECT_EQ(drawing->currentPointA->Text(), "A(6; 3)");
@@ -96,7 +91,6 @@ TEST_F(DrawingLineTest, ThreeActsThenThreeBookkeepingStepsDrawOneLine) {
     EXPECT_EQ(Caption(), "Mark the point A(6; 3)");
     EXPECT_TRUE(Log::Contains("Need show 1:1"));
     EXPECT_EQ(drawing->labelCurrent->Sprite(), "sprites/swatch_red");
-    // The tap that ran the last step was not taken for point A.
     EXPECT_EQ(drawing->clonedPointsContainer->ChildCount(), 4u);  // A, B and both ends of the line
 }
 
@@ -169,14 +163,15 @@ TEST_F(DrawingLineTest, DragRulesReleaseEarlyFromBToAAndPressesAwayFromTheEnds) 
     Move(6, -4);
     EXPECT_EQ(DrawnRenderer(0)->Points(), (std::vector<Vector3>{Pos(6, 3), Pos(6, 0)}));
     Move(2, 3);
-    EXPECT_EQ(StateNow(), DrawingSystemState::LineDetected);
-    EXPECT_EQ(DrawnRenderer(0)->Points(), (std::vector<Vector3>{Pos(6, 3), Pos(2, 3)}));
-    // A continued drag runs the bookkeeping: within three more drag events the figure is done.
-    Move(3, 3);
-    Move(4, 3);
-    Move(5, 3);
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
+    EXPECT_EQ(DrawnRenderer(0)->Points(), (std::vector<Vector3>{Pos(6, 3), Pos(2, 3)}));
     EXPECT_EQ(drawing->figureIndex, 1);
+    EXPECT_EQ(Progress::Instance()->ProgressCount(), 1);
+    // A drag that goes on after the end draws and counts nothing more.
+    Move(3, 3);
+    Move(6, 3);
+    EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
+    EXPECT_EQ(DrawnRenderer(0)->Points(), (std::vector<Vector3>{Pos(6, 3), Pos(2, 3)}));
     EXPECT_EQ(Progress::Instance()->ProgressCount(), 1);
 }
 
@@ -212,13 +207,12 @@ TEST_F(DrawingLineTest, ARestartAlwaysBeginsAtPointAOfTheFirstFigure) {
     TapGrid(2, 3);
     EXPECT_EQ(StateNow(), DrawingSystemState::SecondPointDetect);
 
-    // Also from a bookkeeping step that still waits for its event.
+    // Also after a finished figure: back to the first one.
     TapGrid(6, 3);
     Down(2, 3);
     Move(6, 3);
     Up(6, 3);
-    Bookkeep(2);
-    EXPECT_EQ(StateNow(), DrawingSystemState::SetNextFigure);
+    EXPECT_EQ(drawing->figureIndex, 1);
     starter->CompositionInit(kTwoFigures);
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
     EXPECT_EQ(Progress::Instance()->ProgressCount(), 0);
@@ -237,7 +231,6 @@ TEST_F(DrawingLineTest, SoundAndVibrationSwitches) {
     haptics.calls.clear();
     const size_t plays = audio->played.size();
     DrawLine(kTwoFigures[0].lines[0]);
-    Bookkeep(3);
     EXPECT_EQ(Progress::Instance()->ProgressCount(), 1);
     EXPECT_EQ(audio->played.size(), plays);
     EXPECT_TRUE(haptics.calls.empty());

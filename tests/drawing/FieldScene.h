@@ -112,10 +112,6 @@ struct FieldScene : ::testing::Test {
         Move(line.pointB.x, line.pointB.y);
         Up(line.pointB.x, line.pointB.y);
     }
-    // The taps that run the bookkeeping steps after a drag (fix, count, next figure); any node.
-    void Bookkeep(int steps = 3) {
-        for (int i = 0; i < steps; ++i) TapGrid(1, 1);
-    }
 
     DrawingSystemState StateNow() const { return drawing->CurrentState().value(); }
     Node* Active(const std::string& name) const { return world->FindActive(name); }

@@ -32,10 +32,8 @@ TEST_P(WholeLevelTest, ALevelDrawnByTouchIsCountedAndOnTheField) {
         if (state->colorIndex != figure.colorIndex) PickColour(figure.colorIndex);
         for (const Line& line : figure.lines) {
             DrawLine(line);
-            Bookkeep(2);
             ++lines;
         }
-        Bookkeep(1);
         ASSERT_EQ(Progress::Instance()->ProgressCount(), lines);
     }
     EXPECT_EQ(Progress::Instance()->ProgressCount(), Progress::Instance()->MaxProgressCount());

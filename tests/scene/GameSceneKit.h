@@ -167,13 +167,6 @@ struct GameSceneTest : ::testing::Test {
         Send(InputEvent::Type::Move, Px((line.pointA.x + line.pointB.x) / 2, (line.pointA.y + line.pointB.y) / 2));
         Send(InputEvent::Type::Move, Px(line.pointB.x, line.pointB.y));
         Send(InputEvent::Type::Up, Px(line.pointB.x, line.pointB.y));
-        // The bookkeeping steps after a drag (fix, count, next line or figure) run on the next
-        // pointer events; a tap more would already be a tap on the next line's point.
-        for (int i = 0; i < 4 && !WaitsForPointA(); ++i) TapGrid(line.pointB.x, line.pointB.y);
-    }
-    bool WaitsForPointA() const {
-        auto st = DrawingEngine()->CurrentState();
-        return st && (*st == DrawingSystemState::FirstPointDetect || *st == DrawingSystemState::CongratuationShow);
     }
     // Draws line `index` (in drawing order) of the open picture.
     void DrawLineAt(int index) {
