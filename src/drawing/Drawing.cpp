@@ -110,7 +110,8 @@ void Drawing::WrongColorShow(Vector2 discreteCoord) {
     if (gameLevel == Level::Medium) hi = 10;
     else if (gameLevel == Level::Hard) lo = -5;
     const bool inside = discreteCoord.x >= lo && discreteCoord.x <= hi && discreteCoord.y >= lo && discreteCoord.y <= hi;
-    if (stateManager->colorIndex != figureColor && inside) ShowWrongColorPopup();
+    // Without a picture (its file could not be read) no colour is wrong.
+    if (stateManager->colorIndex != figureColor && inside && !linesSource.empty()) ShowWrongColorPopup();
     Log::Info("19");
 }
 

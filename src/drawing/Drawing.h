@@ -104,6 +104,9 @@ public:
     CoefNewSize NewSize(Node* parent);
     static float GetCoefficient(const std::array<Vector3, 4>& corners, float maxValue, float percentSize);
     void DrawCollection(Node* parent);
+    // The game scene calls this when the level's file could not be read: the field is left
+    // empty, without labels or caption, and the info popup says so.
+    void PictureUnavailable();
 
     // --- labels and markers ---
     void UpdatePointLabels();
@@ -184,6 +187,7 @@ private:
     void PlaceMarker(Vector2 discreteCoord);
     Routine DefferdResetPoint();
     Routine RefreshTextsWhenLocalized();
+    Routine PictureUnavailablePopup();
     void RefreshCaptionForState();
     std::string DragCaption(const Line& line) const;
     void SetCaption(const std::string& text);

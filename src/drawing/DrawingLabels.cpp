@@ -57,14 +57,15 @@ void Drawing::UpdatePointLabels() {
 void Drawing::StartIndicatorAnimation() {
     // A pulse left running elsewhere would keep going; one highlight at a time.
     if (HighlightRuns()) StopHighlight();
-    StartHighlight(currentPointA.Get());
     LanguageChangedHandler();
+    if (linesSource.empty()) return;  // no picture to draw: nothing to point at
+    StartHighlight(currentPointA.Get());
     SetCaption(_markCoordinates + " " + TextOf(currentPointA));
 }
 
 void Drawing::LanguageChangedHandler() {
     _markCoordinates = LocalizationManager::GetLocalizedString("Menu settings", "Mark coordinates");
-    SetCaption(_markCoordinates + " " + TextOf(currentPointA) + " ; " + TextOf(currentPointB));
+    SetCaption(linesSource.empty() ? std::string() : _markCoordinates + " " + TextOf(currentPointA) + " ; " + TextOf(currentPointB));
     if (TextLabel* drawCaption = _showWriteLine.Get())
         drawCaption->SetText(FormatText(LocalizationManager::GetLocalizedString("Field scene", "drawLineCaption"), {"A", "B"}));
 }

@@ -32,6 +32,27 @@ void Drawing::ShowWrongColorPopup() {
     if (PopupAction* popup = _popupAction.Get()) popup->WrongColorShow();
 }
 
+void Drawing::PictureUnavailable() {
+    linesSource.clear();
+    prevLine = nextLine = Line{};
+    currentIndex = 0;
+    StopHighlight();
+    for (TextLabel* label : {prevPointA.Get(), prevPointB.Get(), currentPointA.Get(), currentPointB.Get(),
+                             nextPointA.Get(), nextPointB.Get()})
+        if (label) label->SetText("");
+    SetCaption("");
+    StartRoutine(PictureUnavailablePopup());
+}
+
+Routine Drawing::PictureUnavailablePopup() {
+    // Opened straight from the level selection, the popup is made only when this component starts.
+    PopupAction* popup = nullptr;
+    while (!(popup = _popupAction.Get()) || !popup->PictureUnavailableShow()) {
+        if (!popup) co_return;
+        co_await NextFrame{};
+    }
+}
+
 void Drawing::StartHighlight(TextLabel* label) {
     if (AnimateElements* pulse = _animElements.Get(); pulse && label) pulse->StartFirstButtonAnimation(label);
 }

@@ -158,15 +158,17 @@ PopupAction* BuildInfoPopup(Node* canvasRoot) {
     view->_card = card;
 
     struct Message { const char* title; const char* text; };
-    const Message messages[] = {{"wrongColorTitle", "wrongColorText"}, {"wrongPointTitle", "wrongPointText"}};
-    for (int i = 0; i < 2; ++i) {
+    const Message messages[] = {{"wrongColorTitle", "wrongColorText"},
+                                {"wrongPointTitle", "wrongPointText"},
+                                {"pictureUnavailableTitle", "pictureUnavailableText"}};
+    for (int i = 0; i < 3; ++i) {
         Node* d = ui::Rect(card, "Description_" + std::to_string(i), kCard);
         d->SetActive(false);
         if (i == 0) {
             // The colour the line needs; the popup sets it each time it opens.
             ui::Sprite(d, PopupView::kNeededColourNode, "sprites/swatch_red", {120, 120}, ui::kTop, {0, -128});
         } else {
-            ui::Sprite(d, "Icon", "sprites/aim", {108, 108}, ui::kTop, {0, -128});
+            ui::Sprite(d, "Icon", i == 1 ? "sprites/aim" : "sprites/icon_back", {108, 108}, ui::kTop, {0, -128});
         }
         TextLabel* title = LocalizedText(d, "Title", messages[i].title, 52, {kCard.x - 80, 70}, ui::kTop,
                                          {0, -232}, ToColor(kTextDarkColor));

@@ -90,7 +90,10 @@ bool GameAction::CompositionInit(Level level, int count) {
     d->LineRenderersDestroy();
     d->ResetToDefault();
     auto result = loader->LoadLevelFromJSON2(level, count);
-    if (!result) return false;  // the loader has logged why
+    if (!result) {  // the loader has logged why
+        PictureUnavailable();
+        return false;
+    }
     stateManager->currentComposition = *result;
     d->FigureRead(figureIndex);
     d->ResetCurrentIndex();
@@ -106,6 +109,18 @@ bool GameAction::CompositionInit(Level level, int count) {
     if (progress) progress->ProgressCountClear();
     TextUpdate();
     return true;
+}
+
+void GameAction::PictureUnavailable() {
+    // Nothing of the previous picture may stay drawable: it would be credited to this level.
+    stateManager->currentComposition.clear();
+    if (Progress* progress = Progress::Instance()) {
+        progress->LoadProgressCount(stateManager->currentComposition);
+        progress->ProgressCountClear();
+    }
+    if (PointListLoad* list = pointListLoad.Get()) list->Clear();
+    stateManager->LinePassedIndexReset();
+    if (Drawing* d = drawing.Get()) d->PictureUnavailable();
 }
 
 void GameAction::TextUpdate() { StartRoutine(CaptionWhenLocalized()); }

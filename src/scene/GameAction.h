@@ -87,6 +87,7 @@ private:
     void Generate(Level level);
     // False (logged) when the level cannot be loaded: the start stops there.
     bool CompositionInit(Level level, int count);
+    void PictureUnavailable();
     void LanguageChangedHandler();
     void Click();
     void LoadLevelSelection();

@@ -29,6 +29,14 @@ void PopupAction::WrongColorShow() {
     view->Show();
 }
 
+bool PopupAction::PictureUnavailableShow() {
+    PopupView* view = _popup.Get();
+    if (!view) return false;
+    view->SelectDescription(2);
+    view->Show();
+    return true;
+}
+
 void PopupAction::WrongCoordinates() {
     PopupView* view = _popup.Get();
     if (!view || view->Ishowing()) return;

@@ -31,4 +31,6 @@ public:
     void WrongColorShow() override;
     // Message 1, unless the popup is already showing.
     void WrongCoordinates() override;
+    // Message 2: the level's file could not be read. False until Generate() has made the popup.
+    bool PictureUnavailableShow();
 };

@@ -145,6 +145,8 @@ TEST_F(GameSceneTest, ADamagedLevelFileStopsTheStartButLeavesAWayBack) {
     bool logged = false;
     for (auto& e : Log::Recent()) logged |= e.level == LogLevel::Error && e.text.find("gc_level4") != std::string::npos;
     EXPECT_TRUE(logged);
+    Seconds(1);
+    Click("PopupCloseButton");  // the popup says why
     Click("BackButton");
     EXPECT_EQ(world->ActiveSceneIndex(), 1) << "nothing drawn: straight back to the level selection";
 }
