@@ -10,6 +10,7 @@ namespace {
 constexpr float kDrawnLineWidth = 0.1f;
 constexpr float kGuideWidth = 0.02f;
 constexpr float kCardLineWidth = 0.05f;
+constexpr float kCardPictureShare = 0.7f;  // of the card's width
 }  // namespace
 
 LineRenderer* Drawing::LineRendererCreate(Node* parent, const Material& material) {
@@ -138,21 +139,27 @@ CoefNewSize Drawing::NewSize(Node* parent) {
 void Drawing::DrawCollection(Node* parent) {
     if (!parent) return;
     for (Node* child : parent->Children()) Node::Destroy(child);
-    const CoefNewSize fit = NewSize(parent);
+    if (!parent->HasRect()) return;
+    // In the card's own space, measured from its centre: the picture keeps the card's geometry
+    // and its squared paper's crossings whatever scale the card pops in from.
+    const float units = stateManager->level == Level::Easy ? 5.0f : 10.0f;
+    const float coef = parent->Size().x * kCardPictureShare / units;
+    const float origin = stateManager->level == Level::Hard ? 0.0f : -coef * units * 0.5f;
     // On a screen canvas positions are pixels: keep the card's lines as thick, relative to the
-    // field, as they would be in the scene.
+    // field, as they would be in the scene, at the scale the card has when this is called.
     float width = kCardLineWidth;
-    if (World::HasCurrent() && World::Current().InScreenSpace(parent)) width *= World::Current().MainCamera().PixelsPerUnit();
+    if (World::HasCurrent() && World::Current().InScreenSpace(parent)) {
+        const float scale = parent->LossyScale().x;
+        width *= World::Current().MainCamera().PixelsPerUnit() / (scale > 0 ? scale : 1.0f);
+    }
     for (int i = 0; i < stateManager->FiguresCount(); ++i) {
         const Figure& figure = stateManager->GetFigure(i);
         for (const Line& line : figure.lines) {
             LineRenderer* renderer = LineRendererCreate(parent, MaterialOf(materials, figure.colorIndex));
             if (!renderer) continue;
+            renderer->useWorldSpace = false;
             renderer->widthMultiplier = width;
-            auto at = [&](Vector2 point) {
-                return Vector3{fit.offset.x + (fit.parentPosition.x + fit.coef * point.x),
-                               fit.offset.y + (fit.parentPosition.y + fit.coef * point.y), 0};
-            };
+            auto at = [&](Vector2 point) { return Vector3{origin + coef * point.x, origin + coef * point.y, 0}; };
             renderer->SetPositions({at(line.pointA), at(line.pointB)});
         }
     }

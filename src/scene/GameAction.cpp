@@ -140,9 +140,10 @@ Routine GameAction::CongratuationShowDeffeed() {
     Canvas* c = canvas ? canvas->GetComponent<Canvas>() : nullptr;
     if (c) c->inputEnabled = false;
     co_await WaitMilliseconds{kCongratulationDelayMs};
+    // Drawn before the panel shows: its pop-in shrinks the card, and the lines follow from there.
+    if (Drawing* d = drawing.Get()) d->DrawCollection(card.Get());
     if (Node* panel = congratuation.Get()) panel->SetActive(true);
     if (Node* d = dimmed.Get()) d->SetActive(true);
-    if (Drawing* d = drawing.Get()) d->DrawCollection(card.Get());
     // The level's drawing is over: what it and the card's first frames freed goes back.
     Memory::ReturnFreedMemoryAfter(kFramesBeforeReturningMemory);
     if (c) c->inputEnabled = true;

@@ -26,7 +26,11 @@ TEST_F(CardPictureTest, ThePictureTakesSeventyPercentOfTheCardAndKeepsItsProport
     drawing->DrawCollection(card);
     ASSERT_EQ(card->ChildCount(), 2u);
     const auto* first = card->Child(0)->GetComponent<LineRenderer>();
-    EXPECT_EQ(first->Points(), (std::vector<Vector3>{{10 - 140, 20 - 140, 0}, {10 - 140 + 280, 20 - 140 + 280, 0}}));
+    // In the card's own space, from its centre; on the card at its place.
+    EXPECT_FALSE(first->useWorldSpace);
+    EXPECT_EQ(first->Points(), (std::vector<Vector3>{{-140, -140, 0}, {140, 140, 0}}));
+    EXPECT_EQ(card->Child(0)->TransformPoint(first->Points()[0]), (Vector3{10 - 140, 20 - 140, 0}));
+    EXPECT_EQ(card->Child(0)->TransformPoint(first->Points()[1]), (Vector3{10 - 140 + 280, 20 - 140 + 280, 0}));
     EXPECT_EQ(first->material().color, (Color{0x9A, 0x05, 0x04, 255}));
     EXPECT_FLOAT_EQ(first->widthMultiplier, 0.05f);
     EXPECT_EQ(card->Child(1)->GetComponent<LineRenderer>()->material().color, (Color{0x31, 0xB5, 0xB1, 255}));
@@ -43,8 +47,8 @@ TEST_F(CardPictureTest, OnAScreenCanvasTheCardLinesAreAsThickAsOnTheField) {
     card->SetSize({400, 400});
     drawing->DrawCollection(card);
     ASSERT_EQ(card->ChildCount(), 1u);
-    EXPECT_NEAR(card->Child(0)->GetComponent<LineRenderer>()->widthMultiplier,
-                0.05f * world->MainCamera().PixelsPerUnit(), 1e-3);
+    const LineRenderer* line = card->Child(0)->GetComponent<LineRenderer>();
+    EXPECT_NEAR(line->widthMultiplier * card->LossyScale().x, 0.05f * world->MainCamera().PixelsPerUnit(), 1e-3);
 }
 
 TEST_F(CardPictureTest, AZeroLengthDragHasNoTextureLength) {
