@@ -28,4 +28,10 @@ public:
     void SetColorForButton();
 
     void Start() override;
+    // Keeps the button's image on the colour of the figure being drawn, so it shows what a press picks.
+    void Update() override;
+
+private:
+    Image* OwnImage() const;
+    int shownColour_ = -1;
 };

@@ -34,8 +34,8 @@ struct FinishedLineTest : GameSceneTest {
 }  // namespace
 
 TEST_F(FinishedLineTest, ReleasedOnBThenOneTapOnTheNextAIsAccepted) {
-    // Easy 2 has one-line figures of several colours, so each line also moves the figure on.
-    for (int number : {1, 2}) {
+    // Easy 4 changes colour after its first line, so that line also moves the figure on.
+    for (int number : {1, 4}) {
         SCOPED_TRACE("Easy " + std::to_string(number));
         Open(Level::Easy, number);
         const auto lines = Lines();
