@@ -93,6 +93,7 @@ int Application::RunHeadless(World& world) {
     host.world = &world;
     host.step = [&](const std::vector<InputEvent>& input) { loop->Step(input); };
     host.screenshot = [&](const std::string& path) { return loop->Screenshot(path); };
+    host.resize = [&](Vector2 size, std::string* error) { return loop->Resize(size, error); };
     ScriptResult r = ScriptRunner::Run(script_, host);
     if (!r.ok) return Say(1, r.Describe());
     return 0;
@@ -131,6 +132,11 @@ int Application::RunWindowed(World& world) {
         host.world = &world;
         host.step = [&](const std::vector<InputEvent>& input) { window.Step(world, input); };
         host.screenshot = [&](const std::string& path) { return window.Screenshot(world, path); };
+        host.resize = [&](Vector2 size, std::string*) {
+            window.Resize(size);
+            window.Step(world, {});  // the window's resize event arrives with the next frame
+            return true;
+        };
         ScriptResult r = ScriptRunner::Run(script_, host);
         if (!r.ok) code = Say(1, r.Describe());
     }

@@ -24,7 +24,8 @@ const std::map<std::string, Kind>& Commands() {
         {"move", Kind::Move},          {"up", Kind::Up},               {"tap", Kind::Tap},
         {"click", Kind::Click},        {"grid-down", Kind::GridDown},  {"grid-move", Kind::GridMove},
         {"grid-up", Kind::GridUp},     {"grid-tap", Kind::GridTap},    {"screenshot", Kind::Screenshot},
-        {"key", Kind::Key}};
+        {"key", Kind::Key},
+        {"size", Kind::Size}};
     return table;
 }
 
@@ -100,6 +101,22 @@ ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptComm
                 if (std::abs(*x) > kMax) return Fail(lineNo, "'" + args[0] + "' is out of range");
                 if (std::abs(*y) > kMax) return Fail(lineNo, "'" + args[1] + "' is out of range");
                 c.point = {static_cast<float>(*x), static_cast<float>(*y)};
+                break;
+            }
+            case Kind::Size: {
+                // Window sizes as the command line takes them: whole pixels, within what a screen can be.
+                const size_t x = rest.find('x');
+                std::optional<double> w, h;
+                if (args.size() == 1 && x != std::string::npos) {
+                    w = Number(rest.substr(0, x));
+                    h = Number(rest.substr(x + 1));
+                }
+                if (!w || !h || *w != std::floor(*w) || *h != std::floor(*h))
+                    return Fail(lineNo, "size needs WIDTHxHEIGHT in whole pixels, e.g. 540x960");
+                if (*w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide)
+                    return Fail(lineNo, "size " + rest + " is out of range (" + std::to_string(kMinSide) + " to " +
+                                            std::to_string(kMaxSide) + " pixels a side)");
+                c.point = {static_cast<float>(*w), static_cast<float>(*h)};
                 break;
             }
             case Kind::Click:
@@ -189,6 +206,12 @@ ScriptResult ScriptRunner::Run(const std::string& text, ScriptHost& host) {
             case Kind::Screenshot:
                 if (!host.screenshot || !host.screenshot(c.text)) return Fail(c.line, "cannot write the screenshot '" + c.text + "'");
                 break;
+            case Kind::Size: {
+                if (!host.resize) return Fail(c.line, "this output cannot be resized");
+                std::string error;
+                if (!host.resize(c.point, &error)) return Fail(c.line, "cannot resize to " + Fmt(c.point.x) + "x" + Fmt(c.point.y) + (error.empty() ? "" : ": " + error));
+                break;
+            }
         }
     }
     return {};

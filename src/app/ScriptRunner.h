@@ -4,6 +4,7 @@
 //   wait SECONDS | frames N | down X Y | move X Y | up X Y | tap X Y | click NAME
 //   grid-down GX GY | grid-move GX GY | grid-up GX GY | grid-tap GX GY | screenshot PATH
 //   key NAME (an SDL key name: Escape, Left, Return, Space, Tab, 1, C)
+//   size WxH
 // X, Y are pixels from the window's top-left. The whole script is checked before the first
 // line runs; the first bad or failing line stops it with "script line N: reason".
 #include <functional>
@@ -28,10 +29,11 @@ struct ScriptHost {
     World* world = nullptr;
     std::function<void(const std::vector<InputEvent>&)> step;  // one 1/60 s frame with this input
     std::function<bool(const std::string& path)> screenshot;   // the current frame as PNG
+    std::function<bool(Vector2 size, std::string* error)> resize;  // as a window resize does
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Click, GridDown, GridMove, GridUp, GridTap, Screenshot, Key };
+    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Click, GridDown, GridMove, GridUp, GridTap, Screenshot, Key, Size };
     Kind kind = Kind::Frames;
     int line = 0;
     int frames = 0;
@@ -50,4 +52,5 @@ public:
     static std::optional<std::string> ReadFile(const std::string& path, std::string* error);
 
     static constexpr int kMaxFrames = 60 * 60 * 60;  // one hour of game time per line
+    static constexpr int kMinSide = 64, kMaxSide = 8192;  // pixels, for `size`
 };

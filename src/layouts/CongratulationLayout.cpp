@@ -56,6 +56,8 @@ Button* PanelButton(Node* parent, const std::string& name, float x, const std::s
 }
 }  // namespace
 
+float CongratulationCardScale(float canvasHeight) { return std::min(1.0f, (canvasHeight - 70) / kCard.y); }
+
 CongratulationPanel BuildCongratulationPanel(Node* canvasNode) {
     CongratulationPanel out;
     const Vector2 canvas = canvasNode->Size();
@@ -67,7 +69,7 @@ CongratulationPanel BuildCongratulationPanel(Node* canvasNode) {
     out.root = root;
 
     // Designed for the reference height; shorter canvases (tablets) get a smaller card.
-    const float scale = std::min(1.0f, (canvas.y - 70) / kCard.y);
+    const float scale = CongratulationCardScale(canvas.y);
     // A white card with a soft shadow and a pale blue rim, like the other panels of the game.
     Node* card = ui::Rect(root, "CongratulationCard", kCard, ui::kCenter, {0, -10});
     card->SetLocalScale({scale, scale, 1});

@@ -10,6 +10,7 @@
 #include "layouts/FieldLevelStarter.h"
 #include "layouts/FieldScreenMetrics.h"
 #include "layouts/FieldWidgetsLayout.h"
+#include "layouts/GameScreenRelayout.h"
 #include "layouts/GridScriptHook.h"
 #include "layouts/UiBuilder.h"
 #include "model/Progress.h"
@@ -78,6 +79,15 @@ GameField BuildGameField(World& world, Node* root) {
         field_widgets::BuildHandHint(fieldRoot, drawing->_showWriteLine.Get(), drawing->_inputCoordinateText.Get());
     drawing->_popupAction = field_widgets::BuildInfoPopup(canvasNode);
     fieldRoot->AddComponent<GridScriptHook>()->fieldManager = field;
+
+    auto* relayout = canvasNode->AddComponent<GameScreenRelayout>();
+    relayout->canvas = canvasNode;
+    relayout->fieldManager = field;
+    relayout->touchPad = pad;
+    relayout->hud = canvasNode->FindChild("FieldHud");
+    relayout->colorPanel = panel.root;
+    relayout->laidOutFor = world.ScreenSize();
+    out.relayout = relayout;
     return out;
 }
 

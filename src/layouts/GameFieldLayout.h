@@ -9,6 +9,7 @@ class CompositionsLoader;
 class Drawing;
 class FieldLevelStarter;
 class FieldManager;
+class GameScreenRelayout;
 class Node;
 class World;
 
@@ -28,6 +29,7 @@ struct GameField {
     FieldManager* fieldManager = nullptr;
     Drawing* drawing = nullptr;
     CompositionsLoader* compositionsLoader = nullptr;
+    GameScreenRelayout* relayout = nullptr;  // follows size changes; add the scene's own parts
 };
 
 // Builds the field under `root` for StateManager.level; the level itself is started by the

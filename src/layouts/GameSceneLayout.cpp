@@ -6,6 +6,7 @@
 #include "field/FieldManager.h"
 #include "drawing/Palette.h"
 #include "layouts/GameFieldLayout.h"
+#include "layouts/GameScreenRelayout.h"
 #include "layouts/GameSceneParts.h"
 #include "layouts/BannerLayout.h"
 #include "layouts/LogOverlayLayout.h"
@@ -175,6 +176,18 @@ void BuildGameScene(World& world, Node* root) {
             return a && a->pointListVisible;
         });
     }
+
+    // --- a new window size during the level ---
+    GameScreenRelayout* relayout = field.relayout;
+    for (Node* n : {dimmed->GetNode(), buttons, panel.root, leave.dimmed, promotion.root})
+        if (n) relayout->fullCanvas.emplace_back(n);
+    relayout->followers.push_back([panelNode = NodeHandle(list.panel)](Vector2 canvasSize) {
+        FitPointListPanel(panelNode.Get(), canvasSize.y, game_field::kTopBarHeight + 8, 24);
+    });
+    relayout->followers.push_back([card = NodeHandle(panel.root->FindChild("CongratulationCard"))](Vector2 canvasSize) {
+        const float scale = CongratulationCardScale(canvasSize.y);
+        if (Node* c = card.Get()) c->SetLocalScale({scale, scale, 1});
+    });
 }
 
 }  // namespace game_scene

@@ -43,6 +43,8 @@ struct PointListPanel {
     Node* itemTemplate = nullptr;
 };
 PointListPanel BuildPointListPanel(Node* canvasNode, float topUnits, float bottomUnits);
+// Gives a built point-list panel the height of a canvas `canvasHeight` units tall (build, resize).
+void FitPointListPanel(Node* panel, float canvasHeight, float topUnits, float bottomUnits);
 
 struct CongratulationPanel {
     Node* root = nullptr;  // full screen, hidden at start
@@ -56,6 +58,8 @@ struct CongratulationPanel {
     Button* home = nullptr;
 };
 CongratulationPanel BuildCongratulationPanel(Node* canvasNode);
+// The congratulation card's scale on a canvas `canvasHeight` units tall (build, resize).
+float CongratulationCardScale(float canvasHeight);
 
 struct LeaveDialog {
     Node* dimmed = nullptr;

@@ -20,8 +20,7 @@ PointListPanel BuildPointListPanel(Node* canvasNode, float topUnits, float botto
     const float canvasHeight = canvasNode->Height();
     const float height = canvasHeight - topUnits - bottomUnits - 24;
     // A white card with a pale blue rim, like the game's other panels.
-    Image* rim = ui::Panel(canvasNode, "PointListPanel", {kPanelWidth, height}, {214, 228, 245, 255}, ui::kTop,
-                           {0, -(topUnits + 12 + height / 2)}, 44);
+    Image* rim = ui::Panel(canvasNode, "PointListPanel", {kPanelWidth, height}, {214, 228, 245, 255}, ui::kTop, {}, 44);
     rim->raycastTarget = true;
     Node* panel = rim->GetNode();
     out.panel = panel;
@@ -34,8 +33,7 @@ PointListPanel BuildPointListPanel(Node* canvasNode, float topUnits, float botto
     localized->table = "Field scene";
     localized->key = "pointList";
 
-    const float frameHeight = height - 30 - 64 - 14 - 36;
-    Node* frame = ui::Rect(panel, "PointListFrame", {kItem.x + 20, frameHeight}, ui::kTop, {0, -(30 + 64 + 14 + frameHeight / 2)});
+    Node* frame = ui::Rect(panel, "PointListFrame", {kItem.x + 20, 0}, ui::kTop, {});
     frame->SetClipsChildren(true);
     out.frame = frame;
     out.list = ui::Rect(frame, "PointList", {kItem.x + 20, 0});
@@ -55,8 +53,22 @@ PointListPanel BuildPointListPanel(Node* canvasNode, float topUnits, float botto
     item->SetActive(false);
     out.itemTemplate = item;
 
+    FitPointListPanel(panel, canvasHeight, topUnits, bottomUnits);
     panel->SetActive(false);
     return out;
+}
+
+void FitPointListPanel(Node* panel, float canvasHeight, float topUnits, float bottomUnits) {
+    if (!panel) return;
+    const float height = canvasHeight - topUnits - bottomUnits - 24;
+    panel->SetSize({kPanelWidth, height});
+    panel->SetLocalPosition({0, -(topUnits + 12 + height / 2), 0});
+    if (Node* face = panel->FindChild("Face")) face->SetSize({kPanelWidth - 8, height - 8});
+    if (Node* frame = panel->FindChild("PointListFrame")) {
+        const float frameHeight = height - 30 - 64 - 14 - 36;
+        frame->SetSize({kItem.x + 20, frameHeight});
+        frame->SetLocalPosition({0, -(30 + 64 + 14 + frameHeight / 2), 0});
+    }
 }
 
 }  // namespace game_scene

@@ -60,6 +60,7 @@ struct ScriptRunnerTest : ::testing::Test {
         host.world = &world;
         host.step = [this](const std::vector<InputEvent>& in) { loop->Step(in); };
         host.screenshot = [this](const std::string& p) { return loop->Screenshot(p); };
+        host.resize = [this](Vector2 size, std::string* error) { return loop->Resize(size, error); };
     }
     void TearDown() override {
         ScriptHooks::gridToScreen = nullptr;
@@ -131,12 +132,39 @@ TEST_F(ScriptRunnerTest, EachKindOfBadLineNamesItsLineAndReason) {
         {"grid-tap 1 2", "no game field"},
         {"tap 301 10", "point (301, 10) is outside the 300x400 screen"},
         {"screenshot /nonexistent/folder/x.png", "cannot write the screenshot '/nonexistent/folder/x.png'"},
+        {"size", "size needs WIDTHxHEIGHT in whole pixels, e.g. 540x960"},
+        {"size 540 960", "size needs WIDTHxHEIGHT in whole pixels, e.g. 540x960"},
+        {"size 540x96.5", "size needs WIDTHxHEIGHT in whole pixels, e.g. 540x960"},
+        {"size x960", "size needs WIDTHxHEIGHT in whole pixels, e.g. 540x960"},
+        {"size 540x0", "size 540x0 is out of range (64 to 8192 pixels a side)"},
+        {"size 99999x960", "size 99999x960 is out of range (64 to 8192 pixels a side)"},
     };
     for (const auto& [line, reason] : cases) {
         ScriptResult r = Run("frames 1\n# comment\n" + line + "\nframes 1\n");
         EXPECT_FALSE(r.ok) << line;
         EXPECT_EQ(r.Describe(), "script line 3: " + reason) << line;
     }
+}
+
+TEST_F(ScriptRunnerTest, SizeResizesTheOutputAsAWindowResizeDoes) {
+    fs::path shot = dir / "resized.png";
+    // Taller than before: a tap below the old bottom edge is now on the screen.
+    ScriptResult r = Run("size 200x500\ntap 100 480\nscreenshot " + shot.string() + "\n");
+    ASSERT_TRUE(r.ok) << r.Describe();
+    EXPECT_EQ(world.ScreenSize(), (Vector2{200, 500}));
+    EXPECT_EQ(world.SceneRoot()->FindChild("Canvas")->Size().y, 500 / (200 / 768.0f)) << "the canvas followed";
+    EXPECT_EQ(Run("tap 250 10\n").Describe(), "script line 1: point (250, 10) is outside the 200x500 screen");
+    EXPECT_EQ(ScriptRunner::Run("size 200x300\n", world, loop->Backend()).Describe(),
+              "script line 1: this output cannot be resized");
+    std::ifstream png(shot, std::ios::binary);
+    char head[24] = {};
+    png.read(head, 24);
+    auto be32 = [&](int at) {
+        return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+               (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 200u);
+    EXPECT_EQ(be32(20), 500u);
 }
 
 TEST_F(ScriptRunnerTest, BadLineStopsTheScriptBeforeAnythingRunsAndInactiveNodesCannotBeClicked) {

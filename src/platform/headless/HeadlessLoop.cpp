@@ -35,6 +35,18 @@ void HeadlessLoop::RunFrames(int frames) {
     for (int i = 0; i < frames && !world_.QuitRequested(); ++i) Step();
 }
 
+bool HeadlessLoop::Resize(Vector2 size, std::string* error) {
+    auto surface = SoftwareRenderBackend::Create(size, error);
+    if (!surface) return false;
+    surface_ = std::move(surface);
+    Device::SetScreenSize(surface_->OutputSize());
+    InputEvent resized{};
+    resized.type = InputEvent::Type::Resize;
+    resized.size = surface_->OutputSize();
+    Step({resized});
+    return true;
+}
+
 bool HeadlessLoop::Screenshot(const std::string& path) {
     world_.Render(*surface_);
     return surface_->SavePng(path);

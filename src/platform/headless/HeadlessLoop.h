@@ -28,6 +28,9 @@ public:
     void RunFrames(int frames);
     // Draws the current state and writes it as PNG.
     bool Screenshot(const std::string& path);
+    // A new surface of this size, announced to the game in one frame as a window resize is
+    // (the `size` script command). False (with the reason) when the surface cannot be made.
+    bool Resize(Vector2 size, std::string* error = nullptr);
 
 private:
     HeadlessLoop(World& world, std::unique_ptr<SoftwareRenderBackend> surface);

@@ -223,6 +223,10 @@ void WindowLoop::Step(World& world, const std::vector<InputEvent>& input) {
     m.SleepUntil(start + SDL_GetPerformanceFrequency() / 60, false);
 }
 
+void WindowLoop::Resize(Vector2 size) {
+    if (impl_->window) SDL_SetWindowSize(impl_->window, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 bool WindowLoop::Screenshot(World& world, const std::string& path) {
     world.Render(*impl_->draw);
     return impl_->draw->SavePng(path);

@@ -39,6 +39,9 @@ public:
     void Step(World& world, const std::vector<InputEvent>& input);
     // Draws the current state and writes it as PNG.
     bool Screenshot(World& world, const std::string& path);
+    // Resizes the window as a person dragging its border would (the `size` script command);
+    // the game hears of it in the next frame.
+    void Resize(Vector2 size);
 
 private:
     struct Impl;
