@@ -36,6 +36,7 @@ int Say(int code, const std::string& line) {
 Application::Application(LaunchOptions options, std::string argv0) : options_(std::move(options)), argv0_(std::move(argv0)) {}
 
 int Application::Prepare() {
+    Log::SetVerbose(options_.verbose);
     if (!options_.logPath.empty() && !Log::OpenFile(options_.logPath))
         return Say(2, "gridpaper: cannot open the log file '" + options_.logPath + "'");
     if (!options_.dataDir.empty()) {

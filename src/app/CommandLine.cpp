@@ -22,7 +22,7 @@ std::string Lower(std::string s) {
 
 std::string CommandLine::Usage() {
     return "usage: gridpaper [--data-dir DIR] [--size WxH] [--system-language CODE] [--offline|--online]\n"
-           "                 [--headless] [--script FILE] [--log FILE] [--level DIFFICULTY N]\n"
+           "                 [--headless] [--script FILE] [--log FILE] [--level DIFFICULTY N] [--verbose]\n"
            "       gridpaper --worksheet DIFFICULTY N|all --output FILE.pdf [--language CODE]\n"
            "\n"
            "  --data-dir DIR          folder for the save file and preferences\n"
@@ -33,6 +33,7 @@ std::string CommandLine::Usage() {
            "  --script FILE           play a script of input and screenshots, then exit\n"
            "  --log FILE              also write the log to FILE\n"
            "  --level DIFFICULTY N    open level N of Easy, Medium or Hard right after start-up\n"
+           "  --verbose               also show the per-event trace lines on the terminal\n"
            "  --worksheet DIFFICULTY N|all  write the printable worksheet of level N (or of every\n"
            "                          level) of Easy, Medium or Hard, with its answer key\n"
            "  --output FILE.pdf       where --worksheet writes\n"
@@ -91,6 +92,8 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || v->empty()) return fail("--script needs a file");
             r.options.scriptPath = *v;
+        } else if (a == "--verbose") {
+            r.options.verbose = true;
         } else if (a == "--log") {
             const std::string* v = value();
             if (!v || v->empty()) return fail("--log needs a file");

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool headless = false;
     std::string scriptPath;
     std::string logPath;
+    bool verbose = false;         // the per-event trace lines on the terminal too
     struct Level {
         std::string difficulty;   // Easy, Medium or Hard
         int number = 1;           // 1-based

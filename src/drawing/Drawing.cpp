@@ -67,7 +67,7 @@ void Drawing::OnDestroy() {
 
 void Drawing::PointerDownAction(Vector2 coord) {
     if (stateManager->IsPointerAllow() && _drawingContext) DrawingStatesPerforming(*_drawingContext, MethodLocation::Down, coord);
-    Log::Info("9");
+    Log::Debug("9");
 }
 
 void Drawing::PointerDragAction(Vector2 coord) {
@@ -75,13 +75,13 @@ void Drawing::PointerDragAction(Vector2 coord) {
     Vector3 d = currentPositions[0] - currentPositions[1];
     if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 1)
         if (Node* label = currentPointText.Get()) label->SetActive(false);
-    Log::Info("11");
+    Log::Debug("11");
 }
 
 void Drawing::PointerUpAction(Vector2 /*coord*/) {
     // A release is read from the touch state only; the event's position is not used.
     if (Input::touchCount() >= 1 && Input::GetTouch(0).phase == TouchPhase::Ended) UpActionM();
-    Log::Info("16");
+    Log::Debug("16");
 }
 
 std::optional<DrawingSystemState> Drawing::CurrentState() const {
@@ -112,7 +112,7 @@ void Drawing::WrongColorShow(Vector2 discreteCoord) {
     const bool inside = discreteCoord.x >= lo && discreteCoord.x <= hi && discreteCoord.y >= lo && discreteCoord.y <= hi;
     // Without a picture (its file could not be read) no colour is wrong.
     if (stateManager->colorIndex != figureColor && inside && !linesSource.empty()) ShowWrongColorPopup();
-    Log::Info("19");
+    Log::Debug("19");
 }
 
 void Drawing::SetState(DrawingContext& ctx, DrawingSystemState state, bool log) {

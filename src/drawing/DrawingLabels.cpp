@@ -144,5 +144,5 @@ void Drawing::PreviewClonedPointSetPos(Vector2 discreteCoord) {
 
 void Drawing::AimPlace(Vector2 discreteCoord) {
     if (FieldManager* field = fieldManager.Get()) field->AimPLace(discreteCoord.x, discreteCoord.y, gameLevel);
-    Log::Info("12");
+    Log::Debug("12");
 }

@@ -38,7 +38,7 @@ void Drawing::RunStateHandler(DrawingContext& ctx, MethodLocation location, Vect
         case DrawingSystemState::CongratuationShow:
         case DrawingSystemState::Reset: break;
     }
-    Log::Info("10");
+    Log::Debug("10");
 }
 
 void Drawing::FirstPointDetect(DrawingContext& ctx, MethodLocation location, Vector2 coord) {
@@ -63,7 +63,7 @@ void Drawing::FirstPointDetect(DrawingContext& ctx, MethodLocation location, Vec
         ShortVibrate();
         if (CrossButtons* crosses = _crossButtons.Get()) crosses->FirstCrossShow();
     }
-    Log::Info("17");
+    Log::Debug("17");
 }
 
 void Drawing::SecondPointDetect(DrawingContext& ctx, MethodLocation location, Vector2 coord) {
@@ -97,7 +97,7 @@ void Drawing::SecondPointDetect(DrawingContext& ctx, MethodLocation location, Ve
         SetCaption(DragCaption(line));
         ShortVibrate();
     }
-    Log::Info("18");
+    Log::Debug("18");
 }
 
 void Drawing::CickDetectBeforeLineDetecting(DrawingContext& ctx, MethodLocation location, Vector2 coord) {
@@ -116,7 +116,7 @@ void Drawing::CickDetectBeforeLineDetecting(DrawingContext& ctx, MethodLocation 
         currentPositions[0] = Vector3(p.ClampedCoord);
         _matchPoint = Points::PointB;
     }
-    Log::Info("20");
+    Log::Debug("20");
 }
 
 void Drawing::DrawingLineDetect(DrawingContext& ctx, MethodLocation location, Vector2 coord) {
@@ -152,7 +152,7 @@ void Drawing::DrawingLineDetect(DrawingContext& ctx, MethodLocation location, Ve
             (IsPointEquivalent(p.ClampedCoord, line.pointB) && _matchPoint == Points::PointB))
             SetState(ctx, DrawingSystemState::LineDetected);
     }
-    Log::Info("21");
+    Log::Debug("21");
 }
 
 void Drawing::LineDetected(DrawingContext& ctx, MethodLocation /*location*/) {
@@ -162,7 +162,7 @@ void Drawing::LineDetected(DrawingContext& ctx, MethodLocation /*location*/) {
     LeaveCopyOfMarker(currentPositions[0]);
     LeaveCopyOfMarker(currentPositions[1]);
     SetState(ctx, DrawingSystemState::SetNextLine, false);
-    Log::Info("22");
+    Log::Debug("22");
 }
 
 void Drawing::SetNextLine(DrawingContext& ctx, MethodLocation /*location*/) {
@@ -175,7 +175,7 @@ void Drawing::SetNextLine(DrawingContext& ctx, MethodLocation /*location*/) {
     PlayLineClick();
     const bool figureDone = currentIndex > static_cast<int>(linesSource.size()) - 1;
     SetState(ctx, figureDone ? DrawingSystemState::SetNextFigure : DrawingSystemState::FirstPointDetect, false);
-    Log::Info("23");
+    Log::Debug("23");
 }
 
 void Drawing::SetNextFigure(DrawingContext& ctx, MethodLocation /*location*/) {
@@ -194,7 +194,7 @@ void Drawing::SetNextFigure(DrawingContext& ctx, MethodLocation /*location*/) {
     StandardVibrate();
     Log::Info("Need show 1:1");
     AimPlace(currentPositions[1].xy());
-    Log::Info("24");
+    Log::Debug("24");
 }
 
 void Drawing::UpActionM() {

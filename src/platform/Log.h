@@ -1,14 +1,16 @@
 #pragma once
-// Plain log lines at three levels. Everything goes to stderr; `--log FILE` adds a file.
-// Tests capture lines to check the exact texts the game promises.
+// Plain log lines at four levels. Everything goes to stderr, except debug lines (the per-event
+// trace), which the terminal shows only with `--verbose`; `--log FILE` adds a file that has them
+// all. Tests capture lines to check the exact texts the game promises.
 #include <functional>
 #include <string>
 #include <vector>
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Debug };
 
 class Log {
 public:
+    static void Debug(const std::string& line) { Write(LogLevel::Debug, line); }
     static void Info(const std::string& line) { Write(LogLevel::Info, line); }
     static void Warning(const std::string& line) { Write(LogLevel::Warning, line); }
     static void Error(const std::string& line) { Write(LogLevel::Error, line); }
@@ -24,6 +26,7 @@ public:
     static bool Contains(const std::string& text);  // any recent line equal to text
     static int Count(const std::string& text);      // recent lines equal to text
     static void SetQuiet(bool quiet);               // tests silence stderr
+    static void SetVerbose(bool verbose);           // debug lines on stderr too (--verbose)
     // Called for every line (the log overlay listens); one listener.
     static void SetListener(std::function<void(const Entry&)> listener);
 };

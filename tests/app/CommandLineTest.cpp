@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "app/BinaryRun.h"
 
 namespace {
@@ -48,7 +52,7 @@ TEST(CommandLineTest, BadOptionsGiveOneLineAndExitCode2) {
 TEST(CommandLineTest, GoodOptionsAreParsed) {
     ParsedCommandLine p = CommandLine::Parse({"--data-dir", "/tmp/d", "--size", "1080x1920", "--system-language", "RU",
                                               "--offline", "--headless", "--script", "s.txt", "--log", "g.log",
-                                              "--level", "medium", "12"});
+                                              "--level", "medium", "12", "--verbose"});
     ASSERT_EQ(p.exitCode, -1) << p.message;
     const LaunchOptions& o = p.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -61,6 +65,7 @@ TEST(CommandLineTest, GoodOptionsAreParsed) {
     ASSERT_TRUE(o.level.has_value());
     EXPECT_EQ(o.level->difficulty, "Medium");
     EXPECT_EQ(o.level->number, 12);
+    EXPECT_TRUE(o.verbose);
 
     ParsedCommandLine defaults = CommandLine::Parse({});
     EXPECT_EQ(defaults.exitCode, -1);
@@ -68,6 +73,7 @@ TEST(CommandLineTest, GoodOptionsAreParsed) {
     EXPECT_EQ(defaults.options.reachability, -1);
     EXPECT_FALSE(defaults.options.headless);
     EXPECT_FALSE(defaults.options.level.has_value());
+    EXPECT_FALSE(defaults.options.verbose);
     EXPECT_EQ(CommandLine::Parse({"--online"}).options.reachability, 1);
 
     ParsedCommandLine help = CommandLine::Parse({"--headless", "--help"});
@@ -84,4 +90,34 @@ TEST(CommandLineTest, TheBinaryPrintsOneLineAndExits2OnBadOptions) {
     BinaryRun help = BinaryRun::Of({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out, CommandLine::Usage() + "\n");
+}
+
+TEST(CommandLineTest, TraceLinesReachTheTerminalOnlyWithVerboseAndTheLogFileAlways) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("gridpaper_verbose_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // A tap and a drag on the field: every one of them leaves trace lines.
+    std::ofstream(dir / "play.txt") << "wait 1\ngrid-tap 1 0\ngrid-down 1 0\ngrid-move 5 0\ngrid-up 5 0\nwait 0.1\n";
+    auto count = [](const std::string& text, const std::string& line) {
+        size_t n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "default");
+        const fs::path log = dir / (verbose ? "verbose.log" : "quiet.log");
+        std::vector<std::string> args{"--headless", "--data-dir", (dir / "data").string(), "--level", "Easy", "1",
+                                      "--script", (dir / "play.txt").string(), "--log", log.string()};
+        if (verbose) args.push_back("--verbose");
+        BinaryRun r = BinaryRun::Of(args, {"SDL_AUDIODRIVER=dummy"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::ifstream in(log);
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_GT(count(file, "[debug] 9\n"), 0u) << "the log file has the trace";
+        EXPECT_GT(count(file, "[debug] 11\n"), 0u);
+        EXPECT_GT(count(file, "[info] ============== STATE: SecondPointDetect"), 0u) << "and the state lines";
+        EXPECT_EQ(count(r.err, "[debug] "), verbose ? count(file, "[debug] ") : 0u);
+        EXPECT_GT(count(r.err, "[info] ============== STATE: SecondPointDetect"), 0u) << "state lines stay on the terminal";
+    }
+    fs::remove_all(dir);
 }
