@@ -61,7 +61,7 @@ void Drawing::FirstPointDetect(DrawingContext& ctx, MethodLocation location, Vec
         StartHighlight(currentPointB.Get());
         SetCaption(_markCoordinates + " " + (currentPointB ? currentPointB->Text() : std::string()));
         ShortVibrate();
-        if (CrossButtons* crosses = _crossButtons.Get()) crosses->FirstCrossShow();
+        if (CrossButtons* crosses = _crossButtons.Get()) crosses->FirstCrossShow(stateManager->colorIndex);
     }
     Log::Debug("17");
 }
@@ -89,7 +89,7 @@ void Drawing::SecondPointDetect(DrawingContext& ctx, MethodLocation location, Ve
         SetState(ctx, DrawingSystemState::CickDetectBeforeLineDetecting);
         StartHandHint();
         StopHighlight();
-        if (CrossButtons* crosses = _crossButtons.Get()) crosses->SecondCrossShow();
+        if (CrossButtons* crosses = _crossButtons.Get()) crosses->SecondCrossShow(stateManager->colorIndex);
         // The child now drags between the two points: the caption names both of them.
         const Line& line = linesSource[static_cast<size_t>(currentIndex)];
         CurrentCoord = line.pointB;

@@ -66,11 +66,11 @@ void BuildFieldHud(Node* canvasNode, Drawing* drawing, const FieldScreenMetrics&
     drawing->currentPointA = Chip(current, "PointA", chipSize, {chipX, 33}, 40, chipFace, dark, 36);
     drawing->currentPointB = Chip(current, "PointB", chipSize, {chipX, -33}, 40, chipFace, dark, 36);
 
-    // A point crossed off once it is accepted, like a done item on a dictation sheet.
+    // A point ticked off once it is accepted, like a done item on a dictation sheet.
     auto* crosses = hud->AddComponent<CrossButtons>();
     for (int i = 0; i < 2; ++i) {
         Node* chip = (i == 0 ? drawing->currentPointA : drawing->currentPointB)->GetNode()->Parent();
-        Node* cross = ui::Sprite(chip, i == 0 ? "FirstCross" : "SecondCross", "sprites/mark_cross", {36, 36}, ui::kRight, {-24, 0})->GetNode();
+        Node* cross = ui::Sprite(chip, i == 0 ? "FirstCross" : "SecondCross", CrossButtons::MarkSprite(ColorIndex::Red), {36, 36}, ui::kRight, {-24, 0})->GetNode();
         cross->SetActive(false);
         (i == 0 ? crosses->_firstCross : crosses->_secondCross) = cross;
     }

@@ -23,6 +23,12 @@ for name, c in PALETTE:
         ellipse(46, 44, 13, 8, fill=WHITE, opacity=0.3, transform='rotate(-35 46 44)'),
         *stroke2(check_path(64, 66, 22), NAVY, WHITE, 18, 9),
     ])
+    # Point accepted: a check in the point's colour, edged in white so it reads on any chip.
+    svg(f'mark_check_{name}', 128, 128, [
+        *stroke2(check_path(64, 68, 34), WHITE, d, 30, 20),
+        path(check_path(64, 68, 34), fill='none', stroke=c, stroke_width=11, stroke_linecap='round',
+             stroke_linejoin='round'),
+    ])
 
 # Point list markers drawn over a colour swatch (same geometry as the plain swatch).
 svg('list_drawn', 128, 128, [*stroke2(check_path(64, 66, 26), NAVY, WHITE, 20, 10)])
@@ -48,10 +54,6 @@ svg('preview_point', 64, 64, [
     circle(32, 32, 22, fill='none', stroke=NAVY, stroke_width=5, stroke_dasharray='8.6 5', stroke_linecap='round'),
     circle(32, 32, 8, fill=NAVY),
 ])
-
-# Point accepted: the little pencil cross a child puts on squared paper.
-xd = 'M38 38 L90 90 M90 38 L38 90'
-svg('mark_cross', 128, 128, [*stroke2(xd, WHITE, NAVY, 24, 12)])
 
 # Progress check icon.
 svg('check', 128, 128, [
