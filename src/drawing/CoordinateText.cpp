@@ -18,7 +18,12 @@ std::string FormatNumber(float value) {
     if (plain && std::strchr(buf, 'e')) std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
     std::string s = buf;
     if (s == "-0") s = "0";
-    return s;
+    return WithMinusSign(s);
+}
+
+std::string WithMinusSign(std::string number) {
+    if (!number.empty() && number[0] == '-') number.replace(0, 1, kMinusSign);
+    return number;
 }
 
 std::string PointLabelText(const std::string& letter, Vector2 point) {

@@ -190,6 +190,7 @@ private:
     Routine PictureUnavailablePopup();
     void RefreshCaptionForState();
     std::string DragCaption(const Line& line) const;
+    std::string PraiseWord() const;
     void SetCaption(const std::string& text);
     void StartHighlight(TextLabel* label);
     void StopHighlight();

@@ -8,6 +8,7 @@
 #include "drawing/FieldEventManager.h"
 #include "drawing/LineCollider.h"
 #include "field/FieldManager.h"
+#include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
 #include "model/Progress.h"
 #include "model/StateManager.h"
@@ -187,6 +188,8 @@ void Drawing::SetNextFigure(DrawingContext& ctx, MethodLocation /*location*/) {
         StartHighlight(currentPointA.Get());
         SetCaption(_markCoordinates + " " + (currentPointA ? currentPointA->Text() : std::string()));
     }
+    // The picture is complete: praise while the congratulation is on its way.
+    if (progress && !incomplete) SetCaption(PraiseWord());
     if (CrossButtons* crosses = _crossButtons.Get()) {
         crosses->FirstCrossHide();
         crosses->SecondCrossHide();
@@ -203,4 +206,8 @@ void Drawing::UpActionM() {
     if (_drawingContext->State() == DrawingSystemState::DrawingLineDetect)
         _drawingContext->SetState(DrawingSystemState::CickDetectBeforeLineDetecting);
     if (_drawingContext->State() == DrawingSystemState::CickDetectBeforeLineDetecting && !HandHintRuns()) StartHandHint();
+}
+
+std::string Drawing::PraiseWord() const {
+    return LanguagesLoader::GetInstance()->Word(stateManager->language, Words::excellent);
 }

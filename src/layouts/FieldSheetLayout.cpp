@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "drawing/CoordinateText.h"
 #include "drawing/Drawing.h"
 #include "drawing/DrawingPoints.h"
 #include "drawing/LineCollider.h"
@@ -121,7 +122,7 @@ void BuildFieldSheet(Node* fieldRoot, FieldManager* field, Drawing* drawing, con
     Node* numbers = fieldRoot->AddChild("Numbers");
     const float numberFont = (level == Level::Easy ? 0.72f : 0.6f) * c / 100;
     auto number = [&](int value) {
-        TextLabel* t = WorldText(numbers, std::to_string(value), std::to_string(value), {cell(1.1f) / 100, cell(0.85f) / 100},
+        TextLabel* t = WorldText(numbers, std::to_string(value), WithMinusSign(std::to_string(value)), {cell(1.1f) / 100, cell(0.85f) / 100},
                                  numberFont, axisColor, 0);
         t->GetNode()->SetLocalScale({100, 100, 100});
         return Inactive(t->GetNode());

@@ -6,6 +6,7 @@
 #include "model/HelperUtils.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "drawing/CoordinateText.h"
 #include "platform/TextLabel.h"
 
 namespace {
@@ -22,7 +23,7 @@ void SetMarkers(Node* item, bool drawn, bool pending) {
 }
 std::string Whole(float v) {
     const long n = std::lround(v);  // -0 reads as 0
-    return std::to_string(n);
+    return WithMinusSign(std::to_string(n));
 }
 }  // namespace
 

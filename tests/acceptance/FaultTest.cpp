@@ -143,9 +143,10 @@ TEST(FaultTest, DamagedLevelFilesFailAloneWithTheFileAndTheReason) {
 
         DataFolderSpec setup;
         setup.files = {{"saveload_1.json", saved}, {"preferences.json", kPreferences}};
-        // Open the broken level, poke at its field, go back, then play level 2 through.
+        // Open the broken level, poke at its empty field, go back, then play level 2 through.
         const std::string poke = "tap 270 500\ntap 100 600\ndown 150 500\nmove 300 500\nup 300 500\nclick BackButton\nwait 1\n";
-        auto run = RunGame(setup, kToEasy + "click 1\nwait 1\n" + poke + PlayEasy(2),
+        // The info popup says the picture could not be opened; it is closed first.
+        auto run = RunGame(setup, kToEasy + "click 1\nwait 1\nclick PopupCloseButton\nwait 0.5\n" + poke + PlayEasy(2),
                            {"GRIDPAPER_RESOURCES=" + resources.Path()});
         ASSERT_TRUE(run.available) << run.how;
         EXPECT_EQ(run.ExitCode(), 0) << "the game keeps running\n" << run.err;

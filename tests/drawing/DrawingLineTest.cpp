@@ -28,7 +28,7 @@ TEST_F(DrawingLineTest, ThreeActsDrawOneLineAndReachingTheEndFinishesIt) {
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
     EXPECT_EQ(drawing->currentPointA->Text(), "A(2; 3)");
     EXPECT_EQ(drawing->nextPointB->Text(), "B(6; 8)");
-    EXPECT_EQ(Caption(), "Mark the point A(2; 3)");
+    EXPECT_EQ(Caption(), "Mark A(2; 3)");
     EXPECT_TRUE(drawing->_animElements->IsRunned());
 
     PickColour(ColorIndex::Blue);  // through the colour panel and the bus
@@ -40,7 +40,7 @@ TEST_F(DrawingLineTest, ThreeActsDrawOneLineAndReachingTheEndFinishesIt) {
     EXPECT_EQ(StateNow(), DrawingSystemState::SecondPointDetect);
     EXPECT_TRUE(Log::Contains("============== STATE: SecondPointDetect =============="));
     EXPECT_EQ(VibrationsOf("ShortVibrate"), 2u);  // the tap, then the acceptance
-    EXPECT_EQ(Caption(), "Mark the point B(6; 3)");
+    EXPECT_EQ(Caption(), "Mark B(6; 3)");
     EXPECT_TRUE(drawing->_crossButtons->_firstCross->ActiveSelf());
     EXPECT_EQ(drawing->clonedPointsContainer->ChildCount(), 1u);
 
@@ -88,7 +88,7 @@ TEST_F(DrawingLineTest, ThreeActsDrawOneLineAndReachingTheEndFinishesIt) {
     EXPECT_FALSE(drawing->_crossButtons->_firstCross->ActiveSelf());
     EXPECT_FALSE(drawing->_crossButtons->_secondCross->ActiveSelf());
     EXPECT_EQ(vibration->calls, (std::vector<std::string>{"StandardVibrate"}));
-    EXPECT_EQ(Caption(), "Mark the point A(6; 3)");
+    EXPECT_EQ(Caption(), "Mark A(6; 3)");
     EXPECT_TRUE(Log::Contains("Need show 1:1"));
     EXPECT_EQ(drawing->labelCurrent->Sprite(), "sprites/swatch_red");
     EXPECT_EQ(drawing->clonedPointsContainer->ChildCount(), 4u);  // A, B and both ends of the line

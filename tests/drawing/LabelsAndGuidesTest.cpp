@@ -38,7 +38,7 @@ TEST_F(LabelsAndGuidesTest, CoordinateLabelsKeepToTheFieldAndNeverRepeatEachOthe
     Node* label = drawing->currentPointText.Get();
     struct Case { Level level; Vector3 point; const char* text; Vector2 at; };
     const Case cases[] = {
-        {Level::Hard, {-5, -5, 0}, "(-5; -5)", {-4, -2}},  // x raised to -4, y + 1 + 2
+        {Level::Hard, {-5, -5, 0}, "(−5; −5)", {-4, -2}},  // x raised to -4, y + 1 + 2
         {Level::Medium, {0, 10, 0}, "(0; 10)", {1, 11}},
         {Level::Easy, {5, 0, 0}, "(5; 0)", {5, 0.5f}},
         {Level::Medium, {10, 4, 0}, "(10; 4)", {10, 5}},
@@ -80,10 +80,10 @@ TEST_F(LabelsAndGuidesTest, CoordinateLabelsKeepToTheFieldAndNeverRepeatEachOthe
 
 TEST_F(LabelsAndGuidesTest, IndicatorLabelsPopAndFollowTheLanguage) {
     Open(Level::Hard, {F(ColorIndex::Green, {L(3, -4, -2, 0)})});
-    EXPECT_EQ(drawing->currentPointA->Text(), "A(3; -4)");
+    EXPECT_EQ(drawing->currentPointA->Text(), "A(3; −4)");
     // One figure: it is its own previous and next figure.
-    EXPECT_EQ(drawing->prevPointB->Text(), "B(-2; 0)");
-    EXPECT_EQ(drawing->nextPointA->Text(), "A(3; -4)");
+    EXPECT_EQ(drawing->prevPointB->Text(), "B(−2; 0)");
+    EXPECT_EQ(drawing->nextPointA->Text(), "A(3; −4)");
     EXPECT_EQ(drawing->labelPreview->Sprite(), "sprites/swatch_green");
     EXPECT_EQ(drawing->labelNext->Sprite(), "sprites/swatch_green");
 
@@ -96,7 +96,7 @@ TEST_F(LabelsAndGuidesTest, IndicatorLabelsPopAndFollowTheLanguage) {
 
     LocalizationManager::SetLanguage("ru");
     Frames(3);
-    EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Отметь точку A(3; -4) ; B(-2; 0)");
+    EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Отметь A(3; −4) ; B(−2; 0)");
     EXPECT_EQ(drawing->_showWriteLine->Text(), "Проведи пальцем от A до B");
     LocalizationManager::SetLanguage("en");
     Frames(3);
@@ -112,6 +112,6 @@ TEST_F(LabelsAndGuidesTest, CaptionsLookedUpBeforeTheTablesAreReadyAreRedone) {
     LocalizationService::Instance().HoldInitializationForTests(false);
     LocalizationService::Instance().WaitForWorkerForTests();
     Frames(2);
-    EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Mark the point B(6; 3)");
+    EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Mark B(6; 3)");
     EXPECT_EQ(drawing->_showWriteLine->Text(), "Slide your finger from A to B");
 }

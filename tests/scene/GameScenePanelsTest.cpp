@@ -46,8 +46,8 @@ TEST_F(GameSceneTest, HardSetsTheCollectionDifficultyAndItsLabelsCarryMinusSigns
     bool negative = false;
     for (auto& item : Action()->pointListLoad->items)
         for (size_t holder : {0u, 2u})
-            negative |= item->Child(holder)->Child(0)->GetComponent<TextLabel>()->Text().find("(-") != std::string::npos ||
-                        item->Child(holder)->Child(0)->GetComponent<TextLabel>()->Text().find("; -") != std::string::npos;
+            negative |= item->Child(holder)->Child(0)->GetComponent<TextLabel>()->Text().find("(−") != std::string::npos ||
+                        item->Child(holder)->Child(0)->GetComponent<TextLabel>()->Text().find("; −") != std::string::npos;
     EXPECT_TRUE(negative) << "a Hard picture uses the negative quadrants";
 }
 

@@ -86,8 +86,8 @@ TEST_F(PointListTest, MarkersTellDrawnCurrentAndComingLinesApart) {
 TEST_F(PointListTest, LabelsShowWholeNumbersWithTheirSigns) {
     Composition picture{Figure{ColorIndex::Green, {Line{{-5, 0}, {0, -5}, "D", "E"}, Line{{3, 4}, {-0.0f, 10}, "A", "B"}}}};
     Build(picture);
-    EXPECT_EQ(Label(0, 0), "D(-5; 0)");
-    EXPECT_EQ(Label(0, 2), "E(0; -5)");
+    EXPECT_EQ(Label(0, 0), "D(−5; 0)");
+    EXPECT_EQ(Label(0, 2), "E(0; −5)");
     EXPECT_EQ(Label(1, 0), "A(3; 4)");
     EXPECT_EQ(Label(1, 2), "B(0; 10)");
 }
