@@ -13,14 +13,17 @@ namespace {
 constexpr float kRowY[3] = {110, -70, -250};
 
 // One switch row: a round button with the switch's icon and the cross shown while it is off,
-// and the switch's name beside it.
+// and the switch's name beside it; a tap on the name flips the switch too.
 Node* SwitchRow(Node* group, const std::string& name, const std::string& icon, const std::string& key, float y,
                 std::function<void()> onClick) {
-    Button* b = IconButton(group, name, icon, ui::kCenter, {-190, y}, std::move(onClick), 140);
+    Button* b = IconButton(group, name, icon, ui::kCenter, {-190, y}, onClick, 140);
     Node* cross = ui::Sprite(b->GetNode(), "Cross", "sprites/switch_cross", {128, 128})->GetNode();
-    TableText(group, name + "Label", LocalizationTablesName::MENU_SETTINGS, key, 48, {330, 110}, ui::kCenter,
-              {95, y})
-        ->align = TextAlign::Left;
+    TextLabel* label = TableText(group, name + "Label", LocalizationTablesName::MENU_SETTINGS, key, 48, {330, 110},
+                                 ui::kCenter, {95, y});
+    label->align = TextAlign::Left;
+    Button* byName = label->GetNode()->AddComponent<Button>();
+    byName->pressAnimation = false;  // the text stays still; the icon shows the switch
+    byName->onClick = std::move(onClick);
     return cross;
 }
 

@@ -49,11 +49,20 @@ void PointsList::InitialPositionPointsList() {
 
 void PointsList::OnPointerDown(const PointerEventData& e) { offsetScreen = ListScreenY() - e.position.y; }
 
-void PointsList::OnDrag(const PointerEventData& e) {
+void PointsList::OnDrag(const PointerEventData& e) { MoveListTo(e.position.y + offsetScreen); }
+
+void PointsList::OnScroll(const PointerEventData&, float amount) {
+    const Node* list = pointsList.Get();
+    if (!list) return;
+    // Wheel down (negative) brings the lower items up into the frame.
+    MoveListTo(ListScreenY() - amount * kWheelStep * list->LossyScale().y);
+}
+
+void PointsList::MoveListTo(float screenY) {
     Node* list = pointsList.Get();
     if (!list || !positioned_ || !pointListDraggable) return;
     World& world = World::Current();
-    const float y = std::clamp(e.position.y + offsetScreen, defaultListPosScreen.y, listMaxYScreen);
+    const float y = std::clamp(screenY, defaultListPosScreen.y, listMaxYScreen);
     Vector3 position = list->Position();
     position.y = world.InScreenSpace(list) ? y : world.MainCamera().ScreenToWorldPoint({defaultListPosScreen.x, y, 0}).y;
     list->SetPosition(position);

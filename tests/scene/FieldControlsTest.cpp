@@ -52,3 +52,53 @@ TEST_F(FieldControlsTest, AcceptedPointsAreTickedInTheirColour) {
     TapGrid(next.pointA.x, next.pointA.y);
     EXPECT_EQ(mark("FirstCross"), "sprites/mark_check_red");
 }
+
+TEST_F(FieldControlsTest, ThePointListScrollsWithTheMouseWheel) {
+    Open(Level::Hard, 117);  // a long list
+    Click("PointListButton");
+    Seconds(1);
+    Node* frame = world->SceneRoot()->Find("PointListFrame");
+    Node* list = world->SceneRoot()->Find("PointList");
+    ASSERT_TRUE(frame && list);
+    const RectF f = world->ScreenRectOf(frame);
+    auto top = [&] { const RectF r = world->ScreenRectOf(list); return r.y + r.h; };
+    auto bottom = [&] { return world->ScreenRectOf(list).y; };
+    ASSERT_GT(world->ScreenRectOf(list).h, f.h) << "longer than its frame";
+    EXPECT_NEAR(top(), f.y + f.h, 0.5f);
+    auto wheel = [&](float notches) {
+        InputEvent e{};
+        e.type = InputEvent::Type::Wheel;
+        e.position = f.Center();
+        e.wheel = notches;
+        world->RunFrame(1.0f / 60, {e}, nullptr);
+    };
+    wheel(-1);  // down: the later points come up
+    const float step = top() - (f.y + f.h);
+    EXPECT_GT(step, 20.0f);
+    wheel(-1);
+    EXPECT_NEAR(top() - (f.y + f.h), 2 * step, 0.5f) << "one step a notch";
+    for (int i = 0; i < 200; ++i) wheel(-1);
+    EXPECT_NEAR(bottom(), f.y, 0.5f) << "no further than the last point";
+    for (int i = 0; i < 200; ++i) wheel(1);
+    EXPECT_NEAR(top(), f.y + f.h, 0.5f) << "and back to the first";
+}
+
+TEST_F(FieldControlsTest, ASettingsSwitchFlipsWhenItsNameIsTapped) {
+    Open(Level::Easy, 1);
+    Click("MenuButton");
+    Seconds(0.5f);
+    Click("SettingsButton");
+    Seconds(0.5f);
+    struct Case { const char* label; bool (StateManager::*value)() const; };
+    for (const Case& c : {Case{"SoundSwitchLabel", &StateManager::menuSound}, Case{"VibrationSwitchLabel", &StateManager::menuVibration},
+                          Case{"MusicSwitchLabel", &StateManager::menuMusic}}) {
+        SCOPED_TRACE(c.label);
+        const bool before = (state->*c.value)();
+        Click(c.label);
+        EXPECT_EQ((state->*c.value)(), !before);
+        const std::string icon = std::string(c.label).substr(0, std::string(c.label).size() - 5);
+        EXPECT_EQ(Active(icon)->FindChild("Cross")->ActiveSelf(), before) << "the icon shows it";
+        Click(c.label);
+        EXPECT_EQ((state->*c.value)(), before);
+    }
+}
