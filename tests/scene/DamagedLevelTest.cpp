@@ -21,7 +21,7 @@ struct DamagedLevelTest : GameSceneTest {
         Seconds(1);  // the popup has grown in
         ASSERT_NE(Active("Description_2"), nullptr) << "the popup says the picture could not be opened";
         Node* popupText = Active("Description_2")->Find("Title");
-        EXPECT_EQ(popupText->GetComponent<TextLabel>()->Text(), "This picture could not be opened");
+        EXPECT_EQ(popupText->GetComponent<TextLabel>()->Text(), "This picture won’t open");
         EXPECT_TRUE(state->currentComposition.empty());
         EXPECT_TRUE(Action()->pointListLoad->items.empty());
         EXPECT_TRUE(DrawingEngine()->linesSource.empty()) << "no figure of the old picture is left to draw";
