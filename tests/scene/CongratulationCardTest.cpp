@@ -23,6 +23,10 @@ std::vector<float> Rulings(World& w, Node* sheet, char prefix) {
         }
     return at;
 }
+std::string PictureName(const ::testing::TestParamInfo<std::pair<Level, int>>& info) {
+    const char* const names[] = {"Easy", "Medium", "Hard"};
+    return names[static_cast<int>(info.param.first)] + std::to_string(info.param.second);
+}
 float Nearest(const std::vector<float>& values, float v) {
     float best = 1e9f;
     for (float x : values) best = std::min(best, std::fabs(x - v));
@@ -74,4 +78,5 @@ TEST_P(CongratulationCardTest, ThePictureSitsOnTheCrossingsAtSeventyPercentOfThe
 
 INSTANTIATE_TEST_SUITE_P(OnePerDifficulty, CongratulationCardTest,
                          ::testing::Values(std::pair{Level::Easy, 1}, std::pair{Level::Medium, 1},
-                                           std::pair{Level::Hard, 117}));
+                                           std::pair{Level::Hard, 117}),
+                         PictureName);

@@ -25,6 +25,10 @@ struct ResizeDuringLevelTest : GameSceneTest, ::testing::WithParamInterface<Resi
     float Top(const std::string& name) const { const RectF r = world->ScreenRectOf(Active(name)); return r.y + r.h; }
     float Bottom(const std::string& name) const { return world->ScreenRectOf(Active(name)).y; }
 };
+std::string SizesName(const ::testing::TestParamInfo<Resize>& info) {
+    auto size = [](Vector2 s) { return std::to_string(static_cast<int>(s.x)) + "x" + std::to_string(static_cast<int>(s.y)); };
+    return size(info.param.from) + "To" + size(info.param.to);
+}
 }  // namespace
 
 TEST_P(ResizeDuringLevelTest, EveryControlStaysReachableAndALineCanBeDrawn) {
@@ -64,4 +68,5 @@ TEST_P(ResizeDuringLevelTest, EveryControlStaysReachableAndALineCanBeDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ResizeDuringLevelTest,
                          ::testing::Values(Resize{{400, 1000}, {540, 960}}, Resize{{540, 960}, {420, 1000}},
-                                           Resize{{1080, 1920}, {600, 700}}));
+                                           Resize{{1080, 1920}, {600, 700}}),
+                         SizesName);
