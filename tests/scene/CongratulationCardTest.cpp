@@ -64,8 +64,12 @@ TEST_P(CongratulationCardTest, ThePictureSitsOnTheCrossingsAtSeventyPercentOfThe
                 EXPECT_LT(Nearest(rows, p.y), 1.5f) << "y " << p.y << " off the rulings";
             }
             // One grid step of the level is the card's share, in both directions.
-            if (l.pointA.x != l.pointB.x) EXPECT_NEAR((b.x - a.x) / (l.pointB.x - l.pointA.x), unit, 0.5f);
-            if (l.pointA.y != l.pointB.y) EXPECT_NEAR((b.y - a.y) / (l.pointB.y - l.pointA.y), unit, 0.5f);
+            if (l.pointA.x != l.pointB.x) {
+                EXPECT_NEAR((b.x - a.x) / (l.pointB.x - l.pointA.x), unit, 0.5f);
+            }
+            if (l.pointA.y != l.pointB.y) {
+                EXPECT_NEAR((b.y - a.y) / (l.pointB.y - l.pointA.y), unit, 0.5f);
+            }
         }
     // The level's origin: the lower-left of the 70 % square, or its centre on the -5..5 grid.
     const Vector2 centre = cardRect.Center();
