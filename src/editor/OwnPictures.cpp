@@ -54,14 +54,29 @@ std::vector<OwnPicture> OwnPictures::List() {
     std::sort(files.begin(), files.end());
     std::vector<OwnPicture> out;
     for (const std::string& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        OwnPicture p = in ? Check(text.str(), f) : OwnPicture{f, fs::path(f).stem().string(), Level::Easy, {}, false, "cannot be read"};
+        OwnPicture p = Read(f);
         if (!p.ok) Log::Warning("My pictures: " + f + " cannot be played: " + p.reason);
         out.push_back(std::move(p));
     }
     return out;
+}
+
+OwnPicture OwnPictures::Read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) return OwnPicture{file, fs::path(file).stem().string(), Level::Easy, {}, false, "cannot be read"};
+    return Check(text.str(), file);
+}
+
+std::string OwnPictures::After(const std::vector<OwnPicture>& pictures, const std::string& file) {
+    auto at = std::find_if(pictures.begin(), pictures.end(), [&](const OwnPicture& p) { return p.file == file; });
+    const size_t start = at == pictures.end() ? 0 : static_cast<size_t>(at - pictures.begin()) + 1;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const OwnPicture& p = pictures[(start + i) % pictures.size()];
+        if (p.ok) return p.file;
+    }
+    return file;
 }
 
 std::string OwnPictures::Save(const std::string& title, const std::string& json) {

@@ -26,6 +26,10 @@ public:
     static std::vector<OwnPicture> List();
     // Reads and checks one level file's text: the shared level reader, at least one line,
     // a known range ("0..5", "0..10", "-5..5") and every point inside it.
+    // One file of the folder, read and checked.
+    static OwnPicture Read(const std::string& file);
+    // The playable picture listed after `file`, round to the first; `file` when there is none.
+    static std::string After(const std::vector<OwnPicture>& pictures, const std::string& file);
     static OwnPicture Check(const std::string& text, const std::string& file);
     // Writes `json` as "<title>.json" ("<title> (2).json", ...); the path, or empty on failure.
     static std::string Save(const std::string& title, const std::string& json);

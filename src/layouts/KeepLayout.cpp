@@ -76,6 +76,7 @@ void AddToCongratulation(Node* canvas, Node* congratulation) {
         StateManager* s = StateManager::GetInstance();
         return std::pair<Level, int>{s->level, static_cast<int>(s->levelDrawing[s->level])};
     };
+    keep->ownFile = [] { return StateManager::GetInstance()->ownPicture; };
     const Vector2 size{112, 116};
     IconCaptionButton(card, "PrintButton", size, ui::kTopLeft, {22 + size.x / 2, -22 - size.y / 2},
                       "sprites/icon_print", "print", [keep] { keep->Print(); });

@@ -12,6 +12,7 @@
 #include "menus/ScrollArea.h"
 #include "menus/ScrollDragRelay.h"
 #include "platform/World.h"
+#include "widgets/LocalizedLabel.h"
 
 using namespace menu_parts;
 
@@ -57,8 +58,18 @@ void BuildLevelSelection(World& world, Node* root) {
     Button* next = ui::MakeButton(controls, "LevelNextArrow", {116, 116}, ui::kTop, {296, -200}, "sprites/arrow_right", nullptr);
     levels->levelText = ui::Text(controls, "LevelTitle", "", 76, {440, 110}, ui::kTop, {0, -200}, kTextColor);
     levels->levelText->bold = true;
-    TableText(controls, "Prompt", LocalizationTablesName::LEVELS, "choosePicture", 40, {600, 56}, ui::kTop, {0, -292},
-              ToColor(kAxisColor));
+    levels->prompt = TableText(controls, "Prompt", LocalizationTablesName::LEVELS, "choosePicture", 40, {600, 56},
+                               ui::kTop, {0, -292}, ToColor(kAxisColor))
+                         ->GetNode();
+    // The own pictures' page: its button between the corner buttons, its notice in the prompt's place.
+    Button* mine = WideButton(controls, "MyPicturesButton", {360, 84}, ui::kTop, {0, -kTopButtonInset}, kPaleButton, "",
+                              [levels] { levels->ShowOwnPictures(); }, 32, kTextColor);
+    auto* mineCaption = WideCaption(mine)->GetNode()->AddComponent<LocalizedLabel>();
+    mineCaption->table = "My Pictures";
+    mineCaption->key = "title";
+    levels->ownNotice = ui::Text(controls, "OwnNotice", "", 30, {700, 80}, ui::kTop, {0, -292}, ToColor(kAccentDarkColor));
+    levels->ownNotice->wrap = true;
+    levels->ownNotice->GetNode()->SetActive(false);
 
     // The list: a clipping window below the controls that reaches the bottom of the screen.
     // The list ends above the promotion strip.

@@ -50,6 +50,7 @@ void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
     state->levelDrawing[state->level] = number;
     state->currentCollectionIndexes[static_cast<size_t>(state->level)] = number;
     state->levelAtStart = true;
+    state->ownPicture.clear();
     // Deferred to the end of the first frame, so the first scene's start-up runs as usual.
     world.LoadScene(SceneIndex::GameField);
 }

@@ -103,6 +103,7 @@ void FirstScreenClick::LanguageChangedHandler() {
 
 void FirstScreenClick::SecondSceneLoad(Level level) {
     stateManager->level = level;
+    stateManager->ownPicture.clear();
     ClickFeedback(soundPlayer, _vibrationService);
     World::Current().LoadScene(1);
 }

@@ -34,6 +34,7 @@ void LevelItem::LoadLevel() {
     }
     const Level level = stateManager->level;
     if (number > stateManager->blockedLevelsIndex[LevelIndex(level)] + 1) return;  // locked
+    stateManager->ownPicture.clear();
     stateManager->levelDrawing[level] = number;
     stateManager->currentCollectionIndexes[LevelIndex(level)] = number;
     World::Current().LoadScene(2);

@@ -1,8 +1,10 @@
 #include "menus/LevelsChange.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "editor/OwnPictures.h"
 #include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationTablesName.h"
@@ -13,8 +15,26 @@
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Log.h"
+#include "platform/Button.h"
 #include "platform/Node.h"
+#include "platform/World.h"
 #include "platform/TextLabel.h"
+
+namespace {
+constexpr const char* kOwnTable = "My Pictures";
+constexpr float kOwnTitleSize = 16;
+constexpr float kOwnTitleLift = 14;  // the title clear of the block's rim, the picture above it
+constexpr Color kBrokenColor{0xC6, 0x28, 0x28, 255};
+
+// "{0}" and "{1}" of a localized pattern.
+std::string Format2(std::string pattern, const std::string& a, const std::string& b) {
+    for (auto [mark, value] : {std::pair{"{0}", &a}, std::pair{"{1}", &b}}) {
+        const size_t at = pattern.find(mark);
+        if (at != std::string::npos) pattern.replace(at, 3, *value);
+    }
+    return pattern;
+}
+}  // namespace
 
 LevelsChange::LevelsChange()
     : stateManager(StateManager::GetInstance()), languagesLoader(LanguagesLoader::GetInstance()) {}
@@ -32,6 +52,13 @@ void LevelsChange::Start() {
     gameLevel = stateManager->level;
     soundPlayer = stateManager->soundPlayer;
     BlocksDestroy();
+    // Back from an own picture, its page is shown again.
+    if (!stateManager->ownPicture.empty()) {
+        ownPage = true;
+        OwnBlocksGenerate();
+        TextUpdate();
+        return;
+    }
     BlocksGenerate(stateManager->maxLevelDrawing[gameLevel]);
 }
 
@@ -43,7 +70,11 @@ Routine LevelsChange::CaptionRoutine(Level level) {
     // The key is fixed when the refresh starts; a later difficulty step starts its own refresh.
     const std::string key(WordKey(static_cast<Words>(LevelIndex(level) + 1)));
     co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
-    if (levelText) levelText->SetText(LocalizationManager::GetLocalizedString(LocalizationTablesName::LEVELS, key));
+    if (levelText)
+        levelText->SetText(ownPage ? LocalizationManager::GetLocalizedString(kOwnTable, "title")
+                                   : LocalizationManager::GetLocalizedString(LocalizationTablesName::LEVELS, key));
+    if (ownPage && ownNotice && ownNotice->GetNode()->ActiveSelf() && blocks.empty())
+        ownNotice->SetText(LocalizationManager::GetLocalizedString(kOwnTable, "empty"));
 }
 
 void LevelsChange::LanguageChangedHandler() {
@@ -53,6 +84,10 @@ void LevelsChange::LanguageChangedHandler() {
 
 void LevelsChange::StepTo(Level level) {
     ClickFeedback(soundPlayer, _vibrationService);
+    ownPage = false;
+    stateManager->ownPicture.clear();
+    if (prompt) prompt->SetActive(true);
+    if (ownNotice) ownNotice->GetNode()->SetActive(false);
     gameLevel = level;
     stateManager->level = level;
     BlocksDestroy();
@@ -61,10 +96,18 @@ void LevelsChange::StepTo(Level level) {
 }
 
 void LevelsChange::LevelIncrement() {
+    if (ownPage) {
+        ShowOwnPictures();  // the last page
+        return;
+    }
     StepTo(static_cast<Level>(std::min(LevelIndex(gameLevel) + 1, LevelIndex(Level::Hard))));
 }
 
 void LevelsChange::LevelDecrement() {
+    if (ownPage) {
+        StepTo(Level::Hard);
+        return;
+    }
     StepTo(static_cast<Level>(std::max(LevelIndex(gameLevel) - 1, LevelIndex(Level::Easy))));
 }
 
@@ -112,6 +155,79 @@ void LevelsChange::ShowPicture(Node* block, Level difficulty, int number) {
         text->valign = TextVAlign::Top;
         // Off the rounded rim, the passed mark with it.
         label->SetLocalPosition(label->LocalPosition() + Vector3{kDrawnNumberInset, -kDrawnNumberInset, 0});
+    }
+}
+
+void LevelsChange::ShowOwnPictures() {
+    ClickFeedback(soundPlayer, _vibrationService);
+    ownPage = true;
+    BlocksDestroy();
+    OwnBlocksGenerate();
+    TextUpdate();
+}
+
+void LevelsChange::OwnNotice(const std::string& text) {
+    if (prompt) prompt->SetActive(text.empty());
+    if (!ownNotice) return;
+    ownNotice->GetNode()->SetActive(!text.empty());
+    ownNotice->SetText(text);
+}
+
+void LevelsChange::OwnBlocksGenerate() {
+    blocks.clear();
+    if (!blockTemplate || !parent) return;
+    const std::vector<OwnPicture> pictures = OwnPictures::List();
+    // The empty page's notice is written once the texts are ready (TextUpdate).
+    if (prompt) prompt->SetActive(!pictures.empty());
+    if (ownNotice) ownNotice->GetNode()->SetActive(pictures.empty());
+    for (const OwnPicture& picture : pictures) {
+        Node* block = Node::Instantiate(blockTemplate, parent);
+        block->SetActive(true);
+        block->SetName(std::filesystem::path(picture.file).stem().string());
+        Node* label = block->Child(0);
+        auto* text = label ? label->GetComponent<TextLabel>() : nullptr;
+        const std::string name = std::filesystem::path(picture.file).filename().string();
+        if (text) {
+            // The title under the picture; a broken file says so in the picture's place.
+            text->SetText(picture.title);
+            text->SetFontSize(kOwnTitleSize);
+            text->valign = TextVAlign::Bottom;
+            label->SetLocalPosition(label->LocalPosition() + Vector3{0, kOwnTitleLift, 0});
+        }
+        if (Node* passed = label ? label->Child(0) : nullptr) passed->SetActive(picture.ok && stateManager->OwnPassed(name));
+        Node* place = block->Child(2);
+        place->SetLocalPosition(place->LocalPosition() + Vector3{0, kOwnTitleLift, 0});
+        if (picture.ok) {
+            PictureThumbnail::Draw(place, picture.range, picture.picture);
+        } else {
+            Node* broken = place->AddChild("Broken");
+            broken->SetSize({place->Size().x - 20, place->Size().y - 40});
+            auto* says = broken->AddComponent<TextLabel>();
+            says->SetText(LocalizationManager::GetLocalizedString(kOwnTable, "broken"));
+            says->SetFontSize(kOwnTitleSize);
+            says->SetColor(kBrokenColor);
+            says->bold = true;
+            says->wrap = true;
+        }
+        auto* button = block->GetComponent<Button>();
+        if (button && picture.ok) {
+            const std::string file = picture.file;
+            const Level range = picture.range;
+            button->onClick = [this, file, range] {
+                ClickFeedback(soundPlayer, _vibrationService);
+                stateManager->ownPicture = file;
+                stateManager->level = range;
+                World::Current().LoadScene(2);
+            };
+        } else if (button) {
+            const std::string reason = LocalizationManager::GetLocalizedString(kOwnTable, "brokenReason");
+            const std::string shown = Format2(reason, picture.title, picture.reason);
+            button->onClick = [this, shown] {
+                ClickFeedback(soundPlayer, _vibrationService);
+                OwnNotice(shown);
+            };
+        }
+        blocks.push_back(block);
     }
 }
 

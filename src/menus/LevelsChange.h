@@ -36,6 +36,10 @@ public:
     TextLabel* levelText = nullptr;
     Node* blockTemplate = nullptr;
     Node* parent = nullptr;
+    // The page of the player's own pictures: the prompt gives way to the notice there.
+    Node* prompt = nullptr;
+    TextLabel* ownNotice = nullptr;
+    bool ownPage = false;
 
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;
@@ -65,9 +69,15 @@ public:
         BlocksGenerate(count);
     }
     void LanguageChangedHandler();
+    // Bound to MyPicturesButton: one block per file of the pictures/ folder, each drawn small
+    // and played on a tap; a file that cannot be played says why on a tap. From there the left
+    // arrow goes back to the hardest difficulty, the right one is the end.
+    void ShowOwnPictures();
 
 private:
     void StepTo(Level level);
+    void OwnBlocksGenerate();
+    void OwnNotice(const std::string& text);
     bool InCollection(Level difficulty, int number) const;
     void ShowPicture(Node* block, Level difficulty, int number);
     Routine CaptionRoutine(Level level);

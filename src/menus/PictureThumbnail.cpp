@@ -11,11 +11,18 @@ bool PictureThumbnail::Draw(Node* host, Level level, int number) {
     CompositionsLoader loader;
     auto picture = loader.LoadLevelFromJSON2(level, number);
     if (!picture) return false;
+    Draw(host, level, *picture);
+    return true;
+}
+
+void PictureThumbnail::Draw(Node* host, Level level, const Composition& picture) {
+    if (!host) return;
+    for (Node* child : host->Children()) Node::Destroy(child);
     // Easy and Medium start at 0, Hard is centred on its origin.
     const float range = level == Level::Easy ? 5 : 10;
     const float centre = level == Level::Hard ? 0 : range / 2;
     const float unit = host->Size().x * kSpan / range;
-    for (const Figure& figure : *picture) {
+    for (const Figure& figure : picture) {
         const PaletteColor c = kDrawingPalette[static_cast<size_t>(figure.colorIndex) % 7];
         Material material;
         material.color = Color{c.r, c.g, c.b, 255};
@@ -28,5 +35,4 @@ bool PictureThumbnail::Draw(Node* host, Level level, int number) {
                               {(line.pointB.x - centre) * unit, (line.pointB.y - centre) * unit, 0}});
         }
     }
-    return true;
 }

@@ -1,6 +1,7 @@
 #include "model/StateManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "localization/LocalizationManager.h"
 #include "model/Config.h"
@@ -47,6 +48,14 @@ void StateManager::AddCurrentCompositionIndexToCollections() {
     const std::int32_t n = currentCollectionIndexes[LevelIndex(level)];
     auto& list = collectionsModif[LevelIndex(level)].collections;
     if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
+    Save();
+}
+
+void StateManager::OwnPictureFinished() {
+    const std::string name = std::filesystem::path(ownPicture).filename().string();
+    if (name.empty()) return;
+    if (!OwnPassed(name)) ownPassed.push_back(name);
+    if (std::find(ownCollection.begin(), ownCollection.end(), name) == ownCollection.end()) ownCollection.push_back(name);
     Save();
 }
 

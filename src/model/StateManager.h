@@ -4,9 +4,11 @@
 // played, start-up flags). Every screen component takes it with GetInstance() when it is
 // constructed and reads and writes its members directly. It knows nothing of scenes. Main
 // thread only.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/CollectionModif.h"
 #include "model/ColorIndex.h"
@@ -68,6 +70,18 @@ public:
     // The game was opened straight on a level (--level): the first main menu is left in its
     // first frame, unseen, so the onboarding waits for the first one the child sees.
     bool levelAtStart = false;
+    // The player's own picture on the game field (its file in the pictures/ folder), or empty
+    // for a shipped level. The level selection shows the own pictures' page while it is set.
+    std::string ownPicture;
+    // Own pictures drawn to the end, by file name (a file keeps its name; the game never
+    // renames one). Both are saved.
+    std::vector<std::string> ownPassed;
+    std::vector<std::string> ownCollection;
+    bool OwnPassed(const std::string& name) const {
+        return std::find(ownPassed.begin(), ownPassed.end(), name) != ownPassed.end();
+    }
+    // Marks the own picture being played as passed and collected, then saves.
+    void OwnPictureFinished();
 
     void SetWasLozalozationInitialize() { wasLozalozationInitialize = true; }
     bool GetWasLozalozationInitialize() const { return wasLozalozationInitialize; }

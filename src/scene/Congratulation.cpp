@@ -1,5 +1,7 @@
 #include "scene/Congratulation.h"
 
+#include "editor/OwnPictures.h"
+
 #include "localization/LocalizationManager.h"
 #include "localization/PictureName.h"
 #include "platform/Container.h"
@@ -37,11 +39,14 @@ void Congratulation::MenuTextUpdate() {
     stateManager->SetIsPointerAllow(false);
     const Languages l = stateManager->language;
     if (TextLabel* t = titleText.Get()) t->SetText(languagesLoader->Word(l, Words::excellent));
+    const bool own = !stateManager->ownPicture.empty();
     if (TextLabel* t = levelText.Get())
-        t->SetText(languagesLoader->Word(l, Words::level) + " " +
-                   std::to_string(stateManager->levelDrawing[stateManager->level]));
+        t->SetText(own ? LocalizationManager::GetLocalizedString("My Pictures", "title")
+                       : languagesLoader->Word(l, Words::level) + " " +
+                             std::to_string(stateManager->levelDrawing[stateManager->level]));
     if (TextLabel* t = pictureNameText.Get())
-        t->SetText(PictureName(stateManager->level, stateManager->levelDrawing[stateManager->level]));
+        t->SetText(own ? OwnPictures::Read(stateManager->ownPicture).title
+                       : PictureName(stateManager->level, stateManager->levelDrawing[stateManager->level]));
     if (TextLabel* t = nextText.Get()) {
         t->SetFontSize(l == Languages::English ? kNextFontSizeEnglish : kNextFontSizeOther);
         t->SetText(languagesLoader->Word(l, Words::next));

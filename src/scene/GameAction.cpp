@@ -7,6 +7,7 @@
 #include "content/CompositionsLoader.h"
 #include "drawing/Drawing.h"
 #include "drawing/FieldEventManager.h"
+#include "editor/OwnPictures.h"
 #include "field/FieldManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationTablesName.h"
@@ -89,12 +90,21 @@ bool GameAction::CompositionInit(Level level, int count) {
     }
     d->LineRenderersDestroy();
     d->ResetToDefault();
-    auto result = loader->LoadLevelFromJSON2(level, count);
-    if (!result) {  // the loader has logged why
-        PictureUnavailable();
-        return false;
+    if (!stateManager->ownPicture.empty()) {
+        std::optional<Composition> own = OwnComposition();
+        if (!own) {
+            PictureUnavailable();
+            return false;
+        }
+        stateManager->currentComposition = std::move(*own);
+    } else {
+        auto result = loader->LoadLevelFromJSON2(level, count);
+        if (!result) {  // the loader has logged why
+            PictureUnavailable();
+            return false;
+        }
+        stateManager->currentComposition = *result;
     }
-    stateManager->currentComposition = *result;
     d->FigureRead(figureIndex);
     d->ResetCurrentIndex();
     Progress* progress = Progress::Instance();
@@ -121,6 +131,15 @@ void GameAction::PictureUnavailable() {
     if (PointListLoad* list = pointListLoad.Get()) list->Clear();
     stateManager->LinePassedIndexReset();
     if (Drawing* d = drawing.Get()) d->PictureUnavailable();
+}
+
+std::optional<Composition> GameAction::OwnComposition() const {
+    const OwnPicture picture = OwnPictures::Read(stateManager->ownPicture);
+    if (!picture.ok) {
+        Log::Error("Game scene: own picture " + picture.file + " cannot be played: " + picture.reason);
+        return std::nullopt;
+    }
+    return picture.picture;
 }
 
 void GameAction::TextUpdate() { StartRoutine(CaptionWhenLocalized()); }
@@ -174,6 +193,18 @@ void GameAction::CompositionRunNext() {
     if (Congratulation* c = _congratulation.Get()) c->AdsAllow();
     Click();
     const Level level = stateManager->level;
+    if (!stateManager->ownPicture.empty()) {
+        // The next own picture that can be played, round to the first.
+        const std::vector<OwnPicture> all = OwnPictures::List();
+        stateManager->ownPicture = OwnPictures::After(all, stateManager->ownPicture);
+        for (const OwnPicture& p : all)
+            if (p.file == stateManager->ownPicture) stateManager->level = p.range;
+        gameLevel = stateManager->level;
+        if (gameLevel != level) Generate(gameLevel);
+        CompositionInit(stateManager->level, 0);
+        CongratuationHide();
+        return;
+    }
     stateManager->LevelDrawingIncrement(level);
     stateManager->currentCollectionIndexes[static_cast<size_t>(LevelIndex(level))] = stateManager->levelDrawing[level];
     CompositionInit(level, stateManager->levelDrawing[level]);

@@ -4,6 +4,7 @@
 // after the picture is complete and serves the panel's buttons (again, next level, back to the
 // level selection), and it toggles the point list. Its caption follows language changes.
 #include <memory>
+#include <optional>
 
 #include "localization/UpdateText.h"
 #include "model/Level.h"
@@ -88,6 +89,8 @@ private:
     // False (logged) when the level cannot be loaded: the start stops there.
     bool CompositionInit(Level level, int count);
     void PictureUnavailable();
+    // The own picture being played, read again from its file; nothing when it cannot be played.
+    std::optional<Composition> OwnComposition() const;
     void LanguageChangedHandler();
     void Click();
     void LoadLevelSelection();

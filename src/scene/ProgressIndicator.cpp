@@ -28,6 +28,10 @@ void ProgressIndicator::UpdateProgressBar() {
     if (static_cast<double>(percent) > 0.99) {
         FieldEventManager::SendOnAllFiguresPassed();
         stateManager->LinePassedIndexReset();
+        if (!stateManager->ownPicture.empty()) {
+            stateManager->OwnPictureFinished();
+            return;
+        }
         stateManager->AddCurrentCompositionIndexToCollections();
         stateManager->PassedLevelsSet(stateManager->levelDrawing[stateManager->level] - 1, true);
     }

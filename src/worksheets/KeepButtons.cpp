@@ -1,5 +1,8 @@
 #include "worksheets/KeepButtons.h"
 
+#include "editor/OwnPictures.h"
+#include "platform/Log.h"
+
 #include "menus/ButtonFeedback.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
@@ -19,6 +22,10 @@ void KeepButtons::Show(const std::string& message) {
 
 void KeepButtons::Print() {
     ClickFeedback(soundPlayer_, _vibrationService);
+    if (OwnPicture own; Own(own)) {
+        if (own.ok) Show(PictureKeeper::Print(own.range, own.picture, own.title).message);
+        return;
+    }
     if (!which) return;
     auto [level, number] = which();
     Show(PictureKeeper::Print(level, number).message);
@@ -26,9 +33,25 @@ void KeepButtons::Print() {
 
 void KeepButtons::SavePicture() {
     ClickFeedback(soundPlayer_, _vibrationService);
+    if (OwnPicture own; Own(own)) {
+        if (own.ok) Show(PictureKeeper::SavePicture(own.range, own.picture, own.title).message);
+        return;
+    }
     if (!which) return;
     auto [level, number] = which();
     Show(PictureKeeper::SavePicture(level, number).message);
+}
+
+bool KeepButtons::Own(OwnPicture& out) {
+    const std::string file = ownFile ? ownFile() : std::string();
+    if (file.empty()) return false;
+    out = OwnPictures::Read(file);
+    // Changed on disk since it was played: the reason rather than a sheet of nothing.
+    if (!out.ok) {
+        Log::Error("Own picture " + file + " cannot be kept: " + out.reason);
+        Show(out.title + ": " + out.reason);
+    }
+    return true;
 }
 
 void KeepButtons::SavePoster() {

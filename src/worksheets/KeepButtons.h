@@ -5,6 +5,7 @@
 // click (the level just finished, or the card tapped in the collection).
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/LifeToken.h"
 
 class Node;
+struct OwnPicture;
 class TextLabel;
 
 class KeepButtons : public ComponentT<KeepButtons>, public IInjectable {
@@ -23,6 +25,8 @@ public:
     // Set in the layout.
     std::function<std::pair<Level, int>()> which;   // difficulty and level number
     std::function<std::vector<int>()> posterNumbers;  // the collection of that difficulty
+    // Optional: the file of the player's own picture the buttons are about instead, when not empty.
+    std::function<std::string()> ownFile;
     Node* notice = nullptr;          // shown with the outcome, hidden by its close button
     TextLabel* noticeText = nullptr;
     Node* hideWhileNotice = nullptr;  // optional: a panel the notice replaces
@@ -38,6 +42,7 @@ public:
 
 private:
     void Show(const std::string& message);
+    bool Own(OwnPicture& out);
     Handle<SoundPlayer> soundPlayer_;
     std::shared_ptr<IVibrationService> _vibrationService;
 };

@@ -10,8 +10,10 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/UserFolders.h"
+#include "worksheets/PdfWorksheet.h"
 #include "worksheets/PicturePng.h"
 #include "worksheets/WorksheetCommand.h"
+#include "worksheets/WorksheetContent.h"
 #include "worksheets/WorksheetTexts.h"
 
 namespace {
@@ -72,25 +74,49 @@ KeepOutcome PictureKeeper::Print(Level level, int number) {
     std::string error;
     Loaded l;
     if (!texts.Load(language, error) || !Load(level, number, l, error)) return Failed(texts, "", error);
-    std::string path = UserFolders::ClaimNewFile(UserFolders::Documents(),
-                                                 "Gridpaper - " + UserFolders::SafeStem(PictureName(texts, l, number)), ".pdf");
+    return Printed(texts, PictureName(texts, l, number),
+                   [&](const std::string& path) { return WorksheetCommand::Write(level, number, language, path, error); },
+                   error);
+}
+
+KeepOutcome PictureKeeper::Print(Level level, const Composition& picture, const std::string& title) {
+    WorksheetTexts texts;
+    std::string error;
+    if (!texts.Load(LocalizationManager::SelectedLocaleCode(), error)) return Failed(texts, "", error);
+    WorksheetContent sheet = WorksheetContent::Make(level, 0, title, picture, texts);
+    // No number to show, and the name stays for the answer key.
+    sheet.heading = texts.Difficulty(level) + "  \u00b7  " + texts.Range(level);
+    return Printed(texts, title, [&](const std::string& path) { return PdfWorksheet::Write(path, {sheet}, error); },
+                   error);
+}
+
+KeepOutcome PictureKeeper::Printed(const WorksheetTexts& texts, const std::string& name,
+                                   const std::function<bool(const std::string&)>& write, const std::string& error) {
+    std::string path = UserFolders::ClaimNewFile(UserFolders::Documents(), "Gridpaper - " + UserFolders::SafeStem(name), ".pdf");
     if (path.empty()) return Failed(texts, "", "no new file name in " + UserFolders::Documents());
-    if (!WorksheetCommand::Write(level, number, language, path, error)) return Failed(texts, path, error);
+    if (!write(path)) return Failed(texts, path, error);
     Log::Info("Worksheet written: " + path);
     Device::OpenWrittenFile(path);
     return {true, path, texts.Format(kTable, "worksheetSaved", path)};
 }
 
 KeepOutcome PictureKeeper::SavePicture(Level level, int number) {
+    std::string error;
+    Loaded l;
+    WorksheetTexts texts;
+    if (!texts.Load(LocalizationManager::SelectedLocaleCode(), error) || !Load(level, number, l, error))
+        return Failed(texts, "", error);
+    return SavePicture(level, l.picture, PictureName(texts, l, number));
+}
+
+KeepOutcome PictureKeeper::SavePicture(Level level, const Composition& picture, const std::string& name) {
     const std::string language = LocalizationManager::SelectedLocaleCode();
     WorksheetTexts texts;
     std::string error;
-    Loaded l;
-    if (!texts.Load(language, error) || !Load(level, number, l, error)) return Failed(texts, "", error);
-    const std::string name = PictureName(texts, l, number);
+    if (!texts.Load(language, error)) return Failed(texts, "", error);
     std::string path = UserFolders::ClaimNewFile(UserFolders::Pictures(), "Gridpaper - " + UserFolders::SafeStem(name), ".png");
     if (path.empty()) return Failed(texts, "", "no new file name in " + UserFolders::Pictures());
-    if (!PicturePng::Write(path, level, l.picture, name, Today(language), error)) return Failed(texts, path, error);
+    if (!PicturePng::Write(path, level, picture, name, Today(language), error)) return Failed(texts, path, error);
     Log::Info("Picture saved: " + path);
     return {true, path, texts.Format(kTable, "pictureSaved", path)};
 }
