@@ -126,6 +126,8 @@ StateManagerData StateManager::stateManagerData() const {
     d.menuSound = menuSound_;
     d.menuVibration = menuVibration_;
     d.menuMusic = menuMusic_;
+    d.ownPassed = ownPassed;
+    d.ownCollection = ownCollection;
     return d;
 }
 
@@ -143,6 +145,8 @@ void StateManager::SetStateManagerData(const StateManagerData& data) {
     menuSound_ = data.menuSound;
     menuVibration_ = data.menuVibration;
     menuMusic_ = data.menuMusic;
+    ownPassed = data.ownPassed;
+    ownCollection = data.ownCollection;
     collectionsModif = data.collectionsModif;
     passedLevels = data.passedLevels;
     blockedLevelsIndex = data.blockedLevelsIndex;

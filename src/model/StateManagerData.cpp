@@ -70,6 +70,15 @@ bool ReadBool(const json& root, const char* key, bool& out, std::string* error) 
     out = it->get<bool>();
     return true;
 }
+// A list of file names; what is not one (a hand-edited entry) is left out rather than losing
+// the rest of the save.
+void ReadNames(const json& root, const char* key, std::vector<std::string>& out) {
+    auto it = root.find(key);
+    if (it == root.end() || !it->is_array()) return;
+    out.clear();
+    for (const json& v : *it)
+        if (v.is_string()) out.push_back(v.get<std::string>());
+}
 }  // namespace
 
 std::string StateManagerData::ToJsonText() const {
@@ -94,6 +103,8 @@ std::string StateManagerData::ToJsonText() const {
     j["menuSound"] = menuSound;
     j["menuVibration"] = menuVibration;
     j["menuMusic"] = menuMusic;
+    j["ownPassed"] = ownPassed;
+    j["ownCollection"] = ownCollection;
     return j.dump(2);
 }
 
@@ -147,5 +158,7 @@ std::optional<StateManagerData> StateManagerData::FromJsonText(std::string_view 
     if (!ReadBool(root, "menuSound", d.menuSound, error) || !ReadBool(root, "menuVibration", d.menuVibration, error) ||
         !ReadBool(root, "menuMusic", d.menuMusic, error))
         return std::nullopt;
+    ReadNames(root, "ownPassed", d.ownPassed);
+    ReadNames(root, "ownCollection", d.ownCollection);
     return d;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/CollectionModif.h"
 #include "model/Languages.h"
@@ -21,6 +22,9 @@ struct StateManagerData {
     bool menuSound = true;
     bool menuVibration = true;
     bool menuMusic = true;
+    // The player's own pictures drawn to the end and collected, by file name.
+    std::vector<std::string> ownPassed;
+    std::vector<std::string> ownCollection;
 
     bool operator==(const StateManagerData&) const = default;
 

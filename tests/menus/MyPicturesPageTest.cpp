@@ -1,0 +1,128 @@
+// The level selection's page of the player's own pictures, reached by its button: a block per
+// file of the pictures/ folder, a broken file listed and explained but never removed, the
+// picture played on the game field, and the page shown again on the way back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editor/OwnPictures.h"
+#include "editor/PictureDraft.h"
+#include "menus/MenuScene.h"
+#include "platform/LineRenderer.h"
+
+using namespace menus_test;
+namespace fs = std::filesystem;
+
+namespace {
+struct MyPicturesPageTest : MenuScene {
+    void WritePicture(const std::string& file, const std::string& text) const {
+        fs::create_directories(fs::path(data.Path()) / "pictures");
+        data.Write("pictures/" + file, text);
+    }
+    static std::string Triangle(Level range, const std::string& title) {
+        PictureDraft d(range);
+        d.Tap(1, 0);
+        d.Tap(5, 0);
+        d.Tap(3, 5);
+        d.Tap(1, 0);
+        return d.ToLevelJson(title);
+    }
+    void OpenPage(nlohmann::json save = FreshSave(0)) {
+        WriteSave(save);
+        LaunchPastOnboarding();
+        TapAndLoad("HardButton");
+        ASSERT_EQ(world.ActiveSceneIndex(), 1);
+        Tap("MyPicturesButton");
+        Frames(2);
+    }
+    std::vector<Node*> Blocks() const {
+        std::vector<Node*> out;
+        for (Node* n : world.SceneRoot()->Find("Content")->Children())
+            if (!n->DestroyPending()) out.push_back(n);
+        return out;
+    }
+    static int Lines(Node* block) {
+        int n = 0;
+        for (Node* c : block->Child(2)->Children()) n += c->GetComponent<LineRenderer>() != nullptr;
+        return n;
+    }
+    static std::string Title(Node* block) { return block->Child(0)->GetComponent<TextLabel>()->Text(); }
+};
+}  // namespace
+
+TEST_F(MyPicturesPageTest, EachFileIsABlockAndABrokenOneSaysWhyAndStays) {
+    WritePicture("Kite.json", Triangle(Level::Medium, "Kite from Anna"));
+    const std::string broken = R"({"area_size": "0..7", "title": "Boat", "tasks": []})";
+    WritePicture("Broken.json", broken);
+    WritePicture("notes.txt", "not a level");
+    auto save = FreshSave(0);
+    save["ownPassed"] = {"Kite.json"};
+    OpenPage(save);
+
+    EXPECT_EQ(Label("LevelTitle")->Text(), "My pictures");
+    auto blocks = Blocks();
+    ASSERT_EQ(blocks.size(), 2u) << "only level files are listed";
+    EXPECT_EQ(blocks[0]->Name(), "Broken");
+    EXPECT_EQ(blocks[1]->Name(), "Kite");
+    EXPECT_EQ(Title(blocks[1]), "Kite from Anna");
+    EXPECT_EQ(Lines(blocks[1]), 3) << "drawn small";
+    EXPECT_TRUE(blocks[1]->Child(0)->Child(0)->ActiveSelf()) << "passed mark from the save";
+    EXPECT_EQ(Lines(blocks[0]), 0);
+    EXPECT_FALSE(blocks[0]->Child(0)->Child(0)->ActiveSelf());
+    ASSERT_NE(blocks[0]->Child(2)->Find("Broken"), nullptr);
+    EXPECT_EQ(blocks[0]->Child(2)->Find("Broken")->GetComponent<TextLabel>()->Text(), "Can't be played");
+
+    const int clicks = audio->Count(kClick);
+    TapAndLoad("Broken");
+    EXPECT_EQ(world.ActiveSceneIndex(), 1) << "a broken file does not open";
+    EXPECT_EQ(audio->Count(kClick), clicks + 1);
+    ASSERT_NE(Label("OwnNotice"), nullptr);
+    EXPECT_NE(Label("OwnNotice")->Text().find("Boat"), std::string::npos) << Label("OwnNotice")->Text();
+    const std::string reason = OwnPictures::Check(broken, "Broken.json").reason;
+    ASSERT_FALSE(reason.empty());
+    EXPECT_NE(Label("OwnNotice")->Text().find(reason), std::string::npos) << Label("OwnNotice")->Text();
+    EXPECT_FALSE(Shown("Prompt"));
+    EXPECT_TRUE(fs::exists(fs::path(data.Path()) / "pictures" / "Broken.json")) << "never deleted by the game";
+
+    // The page before is the hardest difficulty; after it there is none.
+    Tap("LevelNextArrow");
+    Frames(2);
+    EXPECT_EQ(Blocks().size(), 2u);
+    Tap("LevelPrevArrow");
+    Frames(2);
+    EXPECT_EQ(Label("LevelTitle")->Text(), "Hard");
+    EXPECT_EQ(Blocks().size(), 117u);
+    EXPECT_TRUE(Shown("Prompt"));
+    EXPECT_FALSE(Shown("OwnNotice"));
+}
+
+TEST_F(MyPicturesPageTest, AnEmptyFolderSaysHowToMakeOne) {
+    OpenPage();
+    EXPECT_TRUE(Blocks().empty());
+    ASSERT_NE(Label("OwnNotice"), nullptr);
+    EXPECT_NE(Label("OwnNotice")->Text().find("Make a picture"), std::string::npos) << Label("OwnNotice")->Text();
+}
+
+TEST_F(MyPicturesPageTest, APictureIsPlayedInItsRangeAndItsPageComesBack) {
+    WritePicture("Kite.json", Triangle(Level::Medium, "Kite"));
+    OpenPage();
+    TapAndLoad("Kite");
+    ASSERT_EQ(world.ActiveSceneIndex(), 2);
+    EXPECT_EQ(state->level, Level::Medium);
+    std::vector<Vector2> ends;
+    for (int f = 0; f < state->FiguresCount(); ++f)
+        for (const Line& l : state->GetFigure(f).lines) ends.push_back(l.pointB);
+    EXPECT_EQ(ends, (std::vector<Vector2>{{5, 0}, {3, 5}, {1, 0}})) << "the file's lines, not a shipped level's";
+
+    world.LoadScene(1);  // the game field's way back
+    Frames(3);
+    EXPECT_EQ(Label("LevelTitle")->Text(), "My pictures");
+    ASSERT_EQ(Blocks().size(), 1u);
+    // A shipped level from here leaves the own picture behind.
+    Tap("LevelPrevArrow");
+    Frames(2);
+    TapAndLoad("3");
+    ASSERT_EQ(world.ActiveSceneIndex(), 2);
+    EXPECT_TRUE(state->ownPicture.empty());
+    EXPECT_EQ(state->level, Level::Hard);
+}
