@@ -107,13 +107,15 @@ int Application::RunWindowed(World& world) {
         Log::Info(error);
         return Say(1, WindowLoop::NoDisplayMessage());
     }
-    AudioOut::Install(SdlAudioOut::Open());
+    std::shared_ptr<AudioOut> audio = SdlAudioOut::Open();
+    AudioOut::Install(audio);
     auto haptics = std::make_shared<SdlHaptics>();
     haptics->Init();
     Haptics::Install(haptics);
     std::string title = "Gridpaper";
-    window.onFrame = [haptics, &window, &title] {
+    window.onFrame = [haptics, audio, &window, &title] {
         haptics->Tick();
+        audio->Idle();
         // The game's name is a word of the chosen language; a child who reads only Cyrillic reads it too.
         // Looked up quietly: the tables load during the first frames.
         const auto& langs = LanguagesLoader::GetInstance()->Langs();
@@ -122,6 +124,7 @@ int Application::RunWindowed(World& world) {
         const auto it = langs[pos].find(std::string(WordKey(Words::gameName)));
         if (it != langs[pos].end() && !it->second.empty() && it->second != title) window.SetTitle(title = it->second);
     };
+    window.secondsUntilDue = [haptics] { return haptics->SecondsUntilDue(); };
     world.SetScreenSize(window.ViewSize());
     StartGame(world);
 

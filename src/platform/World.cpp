@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Memory.h"
 #include "platform/RenderBackend.h"
 #include "platform/TextLabel.h"
@@ -129,6 +130,21 @@ void World::BeginFrame(float dt) {
     Time::time = static_cast<float>(Time::timeAsDouble);
     ++Time::frameCount;
     Input::BeginFrame();
+    frameStartStamp_ = Node::ChangeStamp();
+}
+
+double World::SecondsUntilDue() const {
+    if (tweens_.AnyRunning() || NeedsRedraw() || Node::ChangeStamp() != frameStartStamp_ || pendingScene_ >= 0 ||
+        !destroyNodes_.empty() || !destroyComponents_.empty())
+        return 0;
+    const double due = std::min(routines_.NextDue(), MainThread::NextDue());
+    return std::max(0.0, due - Time::timeAsDouble);
+}
+
+void World::PassIdleTime(double seconds) {
+    if (seconds <= 0) return;
+    Time::timeAsDouble += seconds;
+    Time::time = static_cast<float>(Time::timeAsDouble);
 }
 
 void World::DispatchInput(const std::vector<InputEvent>& events) {

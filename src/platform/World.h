@@ -60,6 +60,13 @@ public:
     void RunFrame(float dt, const std::vector<InputEvent>& events, RenderBackend* backend);
     bool NeedsRedraw() const;
     bool Animating() const { return tweens_.AnyRunning(); }
+    // After a frame: seconds of game time until the next frame has anything to do (0 while
+    // something animates, changed in this frame or waits for a redraw; infinity when only
+    // input can change anything). The window loop sleeps that long.
+    double SecondsUntilDue() const;
+    // Moves game time on by time spent asleep, beyond what the next frame's step adds, so
+    // timed waits end when they are due rather than a capped step at a time.
+    static void PassIdleTime(double seconds);
 
     // --- queries ---
     RectF ScreenRectOf(const Node* node) const;  // a node's rectangle in pixels
@@ -119,6 +126,7 @@ private:
     Vector2 screen_{540, 960};
     bool screenChanged_ = true;
     unsigned long renderedStamp_ = ~0ul;
+    unsigned long frameStartStamp_ = 0;
     Component* runningOwner_ = nullptr;
     struct Press {
         NodeHandle node;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -17,6 +19,14 @@
 
 namespace {
 constexpr Color kBars{24, 26, 32, 255};
+constexpr Sint32 kWakeCode = 0x6770;  // an SDL_USEREVENT that only ends a sleep
+}
+
+void WindowLoop::WakeUp() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    e.user.code = kWakeCode;
+    SDL_PushEvent(&e);  // thread-safe; fails harmlessly before SDL's events start
 }
 
 struct WindowLoop::Impl {
@@ -143,6 +153,20 @@ struct WindowLoop::Impl {
         }
     }
 
+    // While nothing is due: blocks until the first event, or until `seconds` have passed.
+    void SleepIdle(double seconds, bool pointerInput) {
+        SDL_Event e;
+        int got = 0;
+        if (seconds == std::numeric_limits<double>::infinity()) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            // SDL wakes on the millisecond at best; a little early costs one more short wait.
+            got = SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::min(seconds, 3600.0) * 1000)));
+        }
+        if (got) Handle(e, pending, pointerInput);
+        while (SDL_PollEvent(&e)) Handle(e, pending, pointerInput);
+    }
+
     Uint64 FramePeriod() const {
         int fps = Device::targetFrameRate > 0 ? Device::targetFrameRate : 60;
         return SDL_GetPerformanceFrequency() / static_cast<Uint64>(fps);
@@ -198,17 +222,30 @@ int WindowLoop::Run(World& world) {
     Impl& m = *impl_;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     m.lastTick = SDL_GetPerformanceCounter();
+    MainThread::SetWakeUp(&WindowLoop::WakeUp);
+    bool asleep = false;
     while (!world.QuitRequested()) {
         Uint64 start = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(start - m.lastTick) / static_cast<double>(freq);
         m.lastTick = start;
         Time::realtimeSinceStartup += elapsed;
         float dt = static_cast<float>(std::min(elapsed, 0.1));
+        // Time asleep counts in full, so timed waits end on time; a frame's own step stays capped.
+        if (asleep) World::PassIdleTime(elapsed - dt);
         auto input = m.Poll(true);
         m.Frame(world, dt, input);
         if (onFrame) onFrame();
         m.SleepUntil(start + m.FramePeriod(), true);
+        asleep = false;
+        double due = world.SecondsUntilDue();
+        if (secondsUntilDue) due = std::min(due, secondsUntilDue());
+        if (due > 0 && m.pending.empty() && !world.QuitRequested()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
+            m.SleepIdle(due - spent, true);
+            asleep = true;
+        }
     }
+    MainThread::SetWakeUp({});
     return 0;
 }
 

@@ -31,6 +31,11 @@ public:
     Vector2 ViewSize() const;  // the portrait view in pixels
     // Called once per frame after the world's frame (haptic pulses are played from here).
     std::function<void()> onFrame;
+    // Seconds of real time until onFrame has work due (scheduled haptic pulses); the loop does
+    // not sleep past it. Empty: nothing outside the world is scheduled.
+    std::function<double()> secondsUntilDue;
+    // Any thread: wakes a loop asleep in Run().
+    static void WakeUp();
 
     // Runs until the world quits. Returns the exit code.
     int Run(World& world);
