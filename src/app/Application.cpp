@@ -103,7 +103,10 @@ int Application::RunHeadless(World& world) {
 int Application::RunWindowed(World& world) {
     WindowLoop window;
     std::string error;
-    if (!window.Open(options_.size, "Gridpaper", &error)) {
+    auto choice = options_.renderer == "software"      ? WindowLoop::RendererChoice::Software
+                  : options_.renderer == "accelerated" ? WindowLoop::RendererChoice::Accelerated
+                                                       : WindowLoop::RendererChoice::Automatic;
+    if (!window.Open(options_.size, "Gridpaper", &error, choice)) {
         Log::Info(error);
         return Say(1, WindowLoop::NoDisplayMessage());
     }

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/Device.h"
@@ -13,6 +15,7 @@
 #include "platform/Node.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/sdl/GlProbe.h"
 #include "platform/sdl/PortraitViewport.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -180,11 +183,42 @@ void WindowLoop::SetTitle(const std::string& title) {
     if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
-bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error) {
+bool WindowLoop::IsSoftwareGl(const std::string& glRenderer) {
+    std::string lower;
+    for (char c : glRenderer) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+// The GL_RENDERER string of the context an OpenGL SDL_Renderer made current; empty for others.
+std::string GlRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (std::string(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+}  // namespace
+
+bool WindowLoop::SoftwareRenderer() const {
+    SDL_RendererInfo info{};
+    return impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error, RendererChoice choice) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + SDL_GetError();
         return false;
     };
+    // Before SDL's video starts here: the probe's child must not share this process's display.
+    std::optional<std::string> probed;
+    const bool gpu = choice != RendererChoice::Automatic || GlProbe::GpuDevicePresent();
+    if (choice == RendererChoice::Automatic && gpu) probed = GlProbe::RendererString();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL video");
     impl_->videoStarted = true;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -203,12 +237,40 @@ bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error
                                 static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) return fail("SDL window");
     SDL_SetWindowMinimumSize(m.window, 180, 320);
-    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    std::string why;
+    if (choice == RendererChoice::Software) {
+        why = "asked for on the command line";
+    } else if (!gpu) {
+        why = "no GPU device on this machine (/dev/dri, /dev/nvidia*), so its OpenGL could only be a software rasterizer";
+    } else if (probed && IsSoftwareGl(*probed)) {
+        // The GL driver is itself a CPU rasterizer: SDL's software renderer does the same work
+        // without the driver's per-frame overhead and its tens of megabytes.
+        why = "the only OpenGL is a software rasterizer (" + *probed + ")";
+    } else {
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const std::string gl = m.renderer ? GlRendererString(m.renderer) : "";
+        if (!m.renderer) {
+            why = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+        } else if (choice == RendererChoice::Accelerated) {
+            why = "asked for on the command line" + (gl.empty() ? "" : "; OpenGL: " + gl);
+        } else if (IsSoftwareGl(gl)) {  // the probe could not tell
+            why = "the only OpenGL is a software rasterizer (" + gl + ")";
+            SDL_DestroyRenderer(m.renderer);
+            m.renderer = nullptr;
+        } else {
+            why = gl.empty() ? "the default" : "OpenGL: " + gl;
+        }
+    }
+    if (!m.renderer) {
+        // Otherwise SDL shows the software frame through an OpenGL texture of its own, which
+        // brings back the GL driver this renderer is meant to avoid.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!m.renderer) return fail("SDL renderer");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m.renderer, &info);
-    Log::Info(std::string("Renderer: ") + info.name);
+    Log::Info(std::string("Renderer: ") + info.name + ", " + why);
     m.draw = std::make_unique<SdlRenderer>(m.renderer, size, [&m] { m.Show(); });
     m.Layout();
     m.lastTick = SDL_GetPerformanceCounter();

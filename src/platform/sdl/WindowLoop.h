@@ -20,8 +20,15 @@ public:
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
 
-    // Opens the window; false (with the reason) when there is no display.
-    bool Open(Vector2 size, const std::string& title, std::string* error);
+    enum class RendererChoice { Automatic, Software, Accelerated };
+    // Opens the window; false (with the reason) when there is no display. Automatic takes the
+    // GPU's renderer unless its OpenGL is a software rasterizer, where SDL's own software
+    // renderer is faster and far lighter.
+    bool Open(Vector2 size, const std::string& title, std::string* error,
+              RendererChoice choice = RendererChoice::Automatic);
+    // Whether an OpenGL renderer string names a rasterizer running on the CPU.
+    static bool IsSoftwareGl(const std::string& glRenderer);
+    bool SoftwareRenderer() const;
     static const char* NoDisplayMessage() { return "Cannot open a window (no display?): try --headless"; }
 
     // Renames the window (the game's name follows the chosen language).
