@@ -33,6 +33,9 @@ public:
     // A thick polyline; dashed when dashPx > 0 (dash and gap of that length).
     virtual void DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) = 0;
     virtual void SetClip(const RectF* px) = 0;
+    // The sprites and text drawn next are shown `scale` times the size they are laid out and
+    // rasterized at (a passing tween's scale), so a pulse reuses one cached picture. 1: none.
+    virtual void SetTransientScale(float scale) { (void)scale; }
     virtual void Present() = 0;
     virtual bool SavePng(const std::string& path) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -446,7 +447,22 @@ void World::RouteWheel(const InputEvent& e) {
     }
 }
 
-bool World::NeedsRedraw() const { return screenChanged_ || renderedStamp_ != Node::ChangeStamp(); }
+bool World::NeedsRedraw() const { return screenChanged_ || transientDrawn_ || renderedStamp_ != Node::ChangeStamp(); }
+
+namespace {
+// The part of a node's scale that scale tweens are moving in this frame (1: none). A scale
+// that is not uniform, or close to nothing, is drawn as it is.
+float TransientScale(const Node* n) {
+    float s = 1;
+    for (const Node* a = n; a; a = a->Parent()) {
+        if (!a->ScaleAnimatedIn(Time::frameCount)) continue;
+        const Vector3 l = a->LocalScale();
+        if (std::fabs(l.x - l.y) > 1e-4f || l.x < 0.05f) return 1;
+        s *= l.x;
+    }
+    return std::fabs(s - 1) < 1e-4f ? 1 : s;
+}
+}  // namespace
 
 // ---------------------------------------------------------------- rendering
 struct World::DrawItem {
@@ -471,6 +487,7 @@ void World::CollectWorldItems(const Node* n, std::vector<DrawItem>& out) {
 
 void World::Render(RenderBackend& backend) {
     SetScreenSize(backend.OutputSize());
+    transientDrawn_ = false;
     backend.Clear(camera_.background);
     const float ppu = camera_.PixelsPerUnit();
 
@@ -508,6 +525,16 @@ void World::Render(RenderBackend& backend) {
         if (!n->HasRect()) return;
         RectF r = screenSpace ? n->WorldRect() : ScreenRectOf(n);
         if (r.w <= 0.5f || r.h <= 0.5f) return;
+        const float passing = TransientScale(n);
+        struct Passing {
+            RenderBackend& b;
+            bool on;
+            ~Passing() { if (on) b.SetTransientScale(1); }
+        } restore{backend, passing != 1};
+        if (passing != 1) {
+            backend.SetTransientScale(passing);
+            transientDrawn_ = true;
+        }
         if (kind & kImageKind) {
             auto* im = static_cast<const Image*>(c);
             if (im->Sprite().empty()) backend.FillRect(r, im->GetColor(), im->cornerRadius * unit * n->LossyScale().x);

@@ -127,6 +127,7 @@ private:
     bool screenChanged_ = true;
     unsigned long renderedStamp_ = ~0ul;
     unsigned long frameStartStamp_ = 0;
+    bool transientDrawn_ = false;  // the last frame scaled a cached picture: redraw it at rest
     Component* runningOwner_ = nullptr;
     struct Press {
         NodeHandle node;

@@ -51,6 +51,11 @@ Color SoftwareRenderBackend::PixelAt(int x, int y) const {
 bool SoftwareRenderBackend::HasFont() const { return impl_->draw->HasFont(); }
 size_t SoftwareRenderBackend::CachedTextures() const { return impl_->draw->CachedTextures(); }
 size_t SoftwareRenderBackend::CachedTextureBytes() const { return impl_->draw->CachedTextureBytes(); }
+int SoftwareRenderBackend::FontFileReads() const { return impl_->draw->TextWorkDone().fileReads; }
+int SoftwareRenderBackend::FontOpens() const { return impl_->draw->TextWorkDone().fontOpens; }
+int SoftwareRenderBackend::TextRasterizations() const { return impl_->draw->TextWorkDone().rasterized; }
+int SoftwareRenderBackend::TextLayouts() const { return impl_->draw->TextWorkDone().layouts; }
+void SoftwareRenderBackend::SetTransientScale(float scale) { impl_->draw->SetTransientScale(scale); }
 Vector2 SoftwareRenderBackend::OutputSize() const { return impl_->draw->OutputSize(); }
 void SoftwareRenderBackend::Clear(Color c) { impl_->draw->Clear(c); }
 void SoftwareRenderBackend::FillRect(const RectF& px, Color c, float r) { impl_->draw->FillRect(px, c, r); }
