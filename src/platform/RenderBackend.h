@@ -36,6 +36,15 @@ public:
     // The sprites and text drawn next are shown `scale` times the size they are laid out and
     // rasterized at (a passing tween's scale), so a pulse reuses one cached picture. 1: none.
     virtual void SetTransientScale(float scale) { (void)scale; }
+    // Every pixel DrawText would touch (origin bottom-left), for the damage of a frame. By
+    // default a generous box around the text's rectangle.
+    virtual RectF TextBounds(const TextDraw& t) {
+        const float m = t.sizePx * 2;
+        return {t.rect.x - m, t.rect.y - m, t.rect.w + 2 * m, t.rect.h + 2 * m};
+    }
+    // True once after the pixels of the kept frame were lost (a new or reset target): the next
+    // frame is then drawn whole.
+    virtual bool TakeFrameLost() { return false; }
     virtual void Present() = 0;
     virtual bool SavePng(const std::string& path) = 0;
 };

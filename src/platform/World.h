@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
@@ -54,7 +55,10 @@ public:
     void BeginFrame(float dt);
     void DispatchInput(const std::vector<InputEvent>& events);
     void UpdatePhase();
-    void Render(RenderBackend& backend);
+    // Draws what changed since the last frame drawn on `backend` (all of it when `whole`).
+    void Render(RenderBackend& backend, bool whole = false);
+    // Pixels the last Render drew again (the whole output, the damage, or none).
+    float LastRedrawnArea() const { return lastRedrawn_; }
     void EndFrame();
     // All of the above.
     void RunFrame(float dt, const std::vector<InputEvent>& events, RenderBackend* backend);
@@ -127,7 +131,9 @@ private:
     bool screenChanged_ = true;
     unsigned long renderedStamp_ = ~0ul;
     unsigned long frameStartStamp_ = 0;
-    bool transientDrawn_ = false;  // the last frame scaled a cached picture: redraw it at rest
+    bool transientDrawn_ = false;
+    float lastRedrawn_ = 0;
+    std::map<const RenderBackend*, DrawList> drawLists_;  // the last frame drawn on each  // the last frame scaled a cached picture: redraw it at rest
     Component* runningOwner_ = nullptr;
     struct Press {
         NodeHandle node;

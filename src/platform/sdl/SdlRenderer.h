@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/RenderBackend.h"
@@ -59,7 +60,9 @@ public:
     };
     const TextWork& TextWorkDone() const { return work_; }
     // Where DrawText puts its pixels (origin bottom-left), without drawing.
-    RectF TextBounds(const TextDraw& t);
+    RectF TextBounds(const TextDraw& t) override;
+    void MarkFrameLost() { frameLost_ = true; }
+    bool TakeFrameLost() override { return std::exchange(frameLost_, false); }
     size_t CachedTextureBytes() const { return sprites_.Weight() + texts_.Weight(); }
 
 private:
@@ -119,6 +122,7 @@ private:
     void FlushClear();
     SDL_Surface* direct_ = nullptr;
     float transient_ = 1;
+    bool frameLost_ = true;
     std::string fontData_[2];  // regular and bold font files, read once; fonts open from memory
     TextWork work_;
     std::unordered_map<std::string, TextLayout> layouts_;

@@ -72,6 +72,7 @@ struct WindowLoop::Impl {
             SDL_SetRenderTarget(renderer, frame);
             Vector2 size{static_cast<float>(v.w), static_cast<float>(v.h)};
             draw->SetOutputSize(size);
+            draw->MarkFrameLost();
             Device::SetScreenSize(size);
             Node::MarkDirty();
         }
@@ -110,6 +111,7 @@ struct WindowLoop::Impl {
             }
         } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             Node::MarkDirty();  // the frame texture's content is gone
+            if (draw) draw->MarkFrameLost();
         }
         size_t before = out.size();
         translator.Translate(e, out);
