@@ -144,6 +144,7 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         }
         b.SetClip(nullptr);
         drawn = size.x * size.y;
+        b.DamageDrawn(screen);
     } else if (!Empty(damage)) {
         // The frame the backend kept is right outside the damage: clear and redraw inside it.
         b.SetClip(&damage);
@@ -157,6 +158,7 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         }
         b.SetClip(nullptr);
         drawn = damage.w * damage.h;
+        b.DamageDrawn(damage);
     }
     std::swap(now_, before_);
     beforeCount_ = count_;

@@ -45,6 +45,9 @@ public:
     // True once after the pixels of the kept frame were lost (a new or reset target): the next
     // frame is then drawn whole.
     virtual bool TakeFrameLost() { return false; }
+    // The part of the output the frame being drawn changed (origin bottom-left), so Present
+    // can show only that much.
+    virtual void DamageDrawn(const RectF& px) { (void)px; }
     virtual void Present() = 0;
     virtual bool SavePng(const std::string& path) = 0;
 };

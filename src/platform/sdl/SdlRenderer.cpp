@@ -540,6 +540,17 @@ void SdlRenderer::SetClip(const RectF* px) {
     clip_ = r;
 }
 
+void SdlRenderer::DamageDrawn(const RectF& px) {
+    SDL_FRect f = ToSdl(px);
+    SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), 0, 0};
+    r.w = static_cast<int>(std::ceil(f.x + f.w)) - r.x;
+    r.h = static_cast<int>(std::ceil(f.y + f.h)) - r.y;
+    const SDL_Rect all{0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    if (!SDL_IntersectRect(&r, &all, &r)) return;
+    if (presentDamage_) SDL_UnionRect(&*presentDamage_, &r, &r);
+    presentDamage_ = r;
+}
+
 void SdlRenderer::Present() {
     FlushClear();  // a frame that drew nothing over it
     SDL_RenderSetClipRect(renderer_, nullptr);

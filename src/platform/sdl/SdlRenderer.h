@@ -62,6 +62,9 @@ public:
     // Where DrawText puts its pixels (origin bottom-left), without drawing.
     RectF TextBounds(const TextDraw& t) override;
     void MarkFrameLost() { frameLost_ = true; }
+    void DamageDrawn(const RectF& px) override;
+    // What changed since the last call, in SDL's pixels (y down); nothing when nothing did.
+    std::optional<SDL_Rect> TakePresentDamage() { return std::exchange(presentDamage_, std::nullopt); }
     bool TakeFrameLost() override { return std::exchange(frameLost_, false); }
     size_t CachedTextureBytes() const { return sprites_.Weight() + texts_.Weight(); }
 
@@ -123,6 +126,7 @@ private:
     SDL_Surface* direct_ = nullptr;
     float transient_ = 1;
     bool frameLost_ = true;
+    std::optional<SDL_Rect> presentDamage_;
     std::string fontData_[2];  // regular and bold font files, read once; fonts open from memory
     TextWork work_;
     std::unordered_map<std::string, TextLayout> layouts_;

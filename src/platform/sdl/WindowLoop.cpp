@@ -37,6 +37,10 @@ struct WindowLoop::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* frame = nullptr;  // the portrait view; kept so a frame can be shown again without redrawing
+    // Software drawing goes straight into a surface of the portrait view, and only the pixels
+    // a frame changed are copied to the window: no texture upload and no full-window present.
+    bool direct = false;
+    SDL_Surface* frameSurface = nullptr;
     ViewportRect view;
     std::unique_ptr<SdlRenderer> draw;
     SdlEventTranslator translator;
@@ -49,6 +53,7 @@ struct WindowLoop::Impl {
         draw.reset();
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
+        if (frameSurface) SDL_FreeSurface(frameSurface);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     }
@@ -57,6 +62,7 @@ struct WindowLoop::Impl {
     bool Layout() {
         int ww = 0, wh = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
+        if (direct) return LayoutDirect(ww, wh);
         // While the frame texture is the target, SDL reports the texture's size instead.
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_GetRendererOutputSize(renderer, &dw, &dh);
@@ -80,8 +86,62 @@ struct WindowLoop::Impl {
         return resized;
     }
 
+    bool LayoutDirect(int ww, int wh) {
+        SDL_Surface* win = SDL_GetWindowSurface(window);  // a new one after every resize
+        if (!win) {
+            Log::Error(std::string("Cannot get the window surface: ") + SDL_GetError());
+            return false;
+        }
+        ViewportRect v = PortraitViewport(win->w, win->h);
+        translator.SetGeometry(ww, wh, win->w, win->h, v);
+        bool resized = !frameSurface || v.w != view.w || v.h != view.h;
+        view = v;
+        if (resized) {
+            // A new surface needs a renderer of its own, and the caches hold pictures for it.
+            draw.reset();
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (frameSurface) SDL_FreeSurface(frameSurface);
+            renderer = nullptr;
+            frameSurface = SDL_CreateRGBSurfaceWithFormat(0, v.w, v.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (frameSurface) renderer = SDL_CreateSoftwareRenderer(frameSurface);
+            if (!renderer) {
+                Log::Error(std::string("Cannot make the frame surface: ") + SDL_GetError());
+                return false;
+            }
+            Vector2 size{static_cast<float>(v.w), static_cast<float>(v.h)};
+            draw = std::make_unique<SdlRenderer>(renderer, size, [this] { Show(); });
+            draw->SetDirectTarget(frameSurface);
+            Device::SetScreenSize(size);
+            Node::MarkDirty();
+        }
+        exposed = true;
+        return resized;
+    }
+
+    // Copies the part of the frame that changed (all of it after an expose) to the window.
+    void ShowDirect() {
+        SDL_Surface* win = SDL_GetWindowSurface(window);
+        if (!win || !frameSurface) return;
+        if (exposed) {
+            SDL_FillRect(win, nullptr, SDL_MapRGB(win->format, kBars.r, kBars.g, kBars.b));
+            SDL_Rect to{view.x, view.y, view.w, view.h};
+            SDL_BlitSurface(frameSurface, nullptr, win, &to);
+            SDL_UpdateWindowSurface(window);
+            exposed = false;
+            draw->TakePresentDamage();
+            return;
+        }
+        auto damage = draw->TakePresentDamage();
+        if (!damage) return;
+        SDL_Rect from = *damage;
+        SDL_Rect to{view.x + from.x, view.y + from.y, from.w, from.h};
+        SDL_BlitSurface(frameSurface, &from, win, &to);
+        SDL_UpdateWindowSurfaceRects(window, &to, 1);
+    }
+
     // Shows the last finished frame centred in the window, bars around it.
     void Show() {
+        if (direct) return ShowDirect();
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
         SDL_RenderClear(renderer);
@@ -158,6 +218,7 @@ struct WindowLoop::Impl {
         }
     }
 
+
     // While nothing is due: blocks until the first event, or until `seconds` have passed.
     void SleepIdle(double seconds, bool pointerInput) {
         SDL_Event e;
@@ -207,10 +268,7 @@ std::string GlRendererString(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-bool WindowLoop::SoftwareRenderer() const {
-    SDL_RendererInfo info{};
-    return impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+bool WindowLoop::SoftwareRenderer() const { return impl_->direct; }
 
 bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error, RendererChoice choice) {
     auto fail = [&](const std::string& what) {
@@ -264,17 +322,19 @@ bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error
         }
     }
     if (!m.renderer) {
-        // Otherwise SDL shows the software frame through an OpenGL texture of its own, which
+        // Otherwise SDL shows the window's surface through an OpenGL texture of its own, which
         // brings back the GL driver this renderer is meant to avoid.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        m.direct = true;
+        Log::Info("Renderer: software, " + why);
+        if (!m.Layout()) return fail("SDL software frame");
+    } else {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(m.renderer, &info);
+        Log::Info(std::string("Renderer: ") + info.name + ", " + why);
+        m.draw = std::make_unique<SdlRenderer>(m.renderer, size, [&m] { m.Show(); });
+        m.Layout();
     }
-    if (!m.renderer) return fail("SDL renderer");
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(m.renderer, &info);
-    Log::Info(std::string("Renderer: ") + info.name + ", " + why);
-    m.draw = std::make_unique<SdlRenderer>(m.renderer, size, [&m] { m.Show(); });
-    m.Layout();
     m.lastTick = SDL_GetPerformanceCounter();
     return true;
 }
