@@ -38,7 +38,10 @@ std::shared_ptr<AudioOut> SdlAudioOut::Open() {
 }
 
 void SdlAudioOut::Idle() {
-    if (paused_ || device_ == 0 || Mix_Playing(-1) > 0 || Mix_PlayingMusic()) return;
+    if (device_ == 0) return;
+    const bool playing = Mix_Playing(-1) > 0 || Mix_PlayingMusic();
+    if (playing) return Wake();  // started by a path that did not wake the device itself
+    if (paused_) return;
     SDL_PauseAudioDevice(device_, 1);
     paused_ = true;
 }
@@ -103,6 +106,7 @@ int SdlAudioOut::LoadMusic(const std::string& path) {
 
 void SdlAudioOut::PlayMusic(int piece, int fadeMs) {
     if (piece < 0 || piece >= static_cast<int>(music_.size())) return;
+    Wake();
     // Never called while a piece still fades out: SDL_mixer would wait for the fade here.
     if (Mix_FadeInMusic(music_[static_cast<size_t>(piece)], -1, fadeMs) != 0)
         Log::Warning(std::string("Cannot play the music: ") + Mix_GetError());
