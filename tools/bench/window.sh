@@ -3,10 +3,12 @@
 # one screen (the main menu, or the game field of a level with only its hint animations
 # running) is left to settle, then CPU time is read from /proc over SECONDS, and the resident
 # and anonymous sizes are read in the same sample at the end (and the peak, VmHWM).
-#   tools/bench/window.sh [--bin B] [--size WxH] [--seconds S] [--level DIFF N] [--renderer R] [--runs K]
+#   tools/bench/window.sh [--bin B] [--size WxH] [--seconds S] [--level DIFF N] [--renderer R] [--runs K] [--no-music]
+# --no-music switches the music off in the settings first (the menu's music is decoded and
+# mixed all the time it plays, so the screen is no longer still for the CPU).
 # Prints one line per run and the median of the CPU figure.
 set -euo pipefail
-bin=build/release/gridpaper size=540x960 seconds=30 runs=3 level=() renderer=()
+bin=build/release/gridpaper size=540x960 seconds=30 runs=3 level=() renderer=() music=on
 while [[ $# -gt 0 ]]; do
   case $1 in
     --bin) bin=$2; shift 2 ;;
@@ -15,6 +17,7 @@ while [[ $# -gt 0 ]]; do
     --level) level=(--level "$2" "$3"); shift 3 ;;
     --renderer) renderer=(--renderer "$2"); shift 2 ;;
     --runs) runs=$2; shift 2 ;;
+    --no-music) music=off; shift ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -30,13 +33,14 @@ cleanup() {
 trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy
 printf 'wait 1\nclick OnboardingStartButton\nwait 1\n' >"$work/first.txt"
+[[ $music == off ]] && printf 'click MenuButton\nwait 0.6\nclick SettingsButton\nwait 0.6\nclick MusicSwitch\nwait 0.5\n' >>"$work/first.txt"
 "$bin" --headless --size 540x960 --offline --data-dir "$work/data" --script "$work/first.txt" 2>/dev/null
 w=${size%x*} h=${size#*x}
 Xvfb "$display" -screen 0 "$((w + 100))x$((h + 100))x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 hz=$(getconf CLK_TCK)
-what="main menu"
+what="main menu (music $music)"
 [[ ${#level[@]} -gt 0 ]] && what="game field ${level[1]} ${level[2]}"
 cpus=()
 for ((r = 0; r < runs; r++)); do
@@ -61,4 +65,5 @@ for ((r = 0; r < runs; r++)); do
   }'
 done
 printf '%s\n' "${cpus[@]}" | sort -g | awk -v what="$what" -v size="$size" '{ v[NR] = $1 } END {
-  printf "%s %s: median %.2f%% of one core (%s to %s over %d runs)\n", what, size, v[int((NR + 1) / 2)], v[1], v[NR], NR }'
+  m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+  printf "%s %s: median %.2f%% of one core (%s to %s over %d runs)\n", what, size, m, v[1], v[NR], NR }'
