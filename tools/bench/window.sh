@@ -22,23 +22,11 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 [[ -f $bin && -x $bin ]] || { echo "no game binary at $bin (build the release preset first)" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb" >&2; exit 2; }
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 500))
-cleanup() {
-  [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy
-printf 'wait 1\nclick OnboardingStartButton\nwait 1\n' >"$work/first.txt"
-[[ $music == off ]] && printf 'click MenuButton\nwait 0.6\nclick SettingsButton\nwait 0.6\nclick MusicSwitch\nwait 0.5\n' >>"$work/first.txt"
-"$bin" --headless --size 540x960 --offline --data-dir "$work/data" --script "$work/first.txt" 2>/dev/null
-w=${size%x*} h=${size#*x}
-Xvfb "$display" -screen 0 "$((w + 100))x$((h + 100))x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session "$size"
+extra=""
+[[ $music == off ]] && extra='click MenuButton\nwait 0.6\nclick SettingsButton\nwait 0.6\nclick MusicSwitch\nwait 0.5\n'
+past_onboarding "$bin" "$extra"
 hz=$(getconf CLK_TCK)
 what="main menu (music $music)"
 [[ ${#level[@]} -gt 0 ]] && what="game field ${level[1]} ${level[2]}"

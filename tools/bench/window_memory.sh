@@ -8,20 +8,9 @@ set -euo pipefail
 build=${1:-build/release}
 each=${2:-3}
 [[ -x $build/gridpaper && -x $build/gridpaper_play_script ]] || { echo "no game and play script in $build" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb" >&2; exit 2; }
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 500))
-cleanup() {
-  [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session 540x960
 "$build/gridpaper_play_script" --levels "$each" >"$work/play.txt"
-Xvfb "$display" -screen 0 640x1060x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
 DISPLAY=$display SDL_VIDEODRIVER=x11 "$build/gridpaper" --size 540x960 --offline --data-dir "$work/data" \
   --script "$work/play.txt" 2>"$work/log" &
 game=$!

@@ -7,20 +7,9 @@ set -euo pipefail
 bin=${1:-build/release/gridpaper}
 runs=${2:-9}
 [[ -x $bin ]] || { echo "no game binary at $bin" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb" >&2; exit 2; }
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 500))
-cleanup() {
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy
-printf 'wait 1\nclick OnboardingStartButton\nwait 1\n' >"$work/first.txt"
-"$bin" --headless --size 540x960 --offline --data-dir "$work/data" --script "$work/first.txt" 2>/dev/null
-Xvfb "$display" -screen 0 640x1060x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session 540x960
+past_onboarding "$bin"
 # The covers fade over 0.2 s of game time; the frame after them is the finished menu.
 printf 'wait 0.2\nframes 1\nscreenshot %s\nwait 1\n' "$work/shot.png" >"$work/menu.txt"
 times=()
@@ -32,6 +21,7 @@ for ((i = 0; i < runs; i++)); do
   until [[ -s $work/shot.png ]]; do sleep 0.002; done
   t1=$(date +%s%N)
   wait "$game" || true
+  game=""
   times+=($(((t1 - t0) / 1000000)))
 done
 sorted=($(printf '%s\n' "${times[@]}" | sort -n))
