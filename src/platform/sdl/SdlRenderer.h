@@ -51,7 +51,7 @@ public:
     // frame draws, whatever the screen size, and no more, so memory stays flat over a session.
     static constexpr float kSpriteCacheScreens = 2;
     static constexpr float kTextCacheScreens = 1;
-    static constexpr size_t kFontCacheSize = 48;
+    static constexpr size_t kFontCacheSize = 24;
     static constexpr size_t kLayoutCacheSize = 1024;
     // What text drawing has cost so far: font files read, fonts opened (one per file and
     // size), lines rasterized, and layouts worked out (a label's lines at its size and width).
