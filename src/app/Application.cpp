@@ -103,17 +103,22 @@ int Application::RunHeadless(World& world) {
 int Application::RunWindowed(World& world) {
     WindowLoop window;
     std::string error;
-    if (!window.Open(options_.size, "Gridpaper", &error)) {
+    auto choice = options_.renderer == "software"      ? WindowLoop::RendererChoice::Software
+                  : options_.renderer == "accelerated" ? WindowLoop::RendererChoice::Accelerated
+                                                       : WindowLoop::RendererChoice::Automatic;
+    if (!window.Open(options_.size, "Gridpaper", &error, choice)) {
         Log::Info(error);
         return Say(1, WindowLoop::NoDisplayMessage());
     }
-    AudioOut::Install(SdlAudioOut::Open());
+    std::shared_ptr<AudioOut> audio = SdlAudioOut::Open();
+    AudioOut::Install(audio);
     auto haptics = std::make_shared<SdlHaptics>();
     haptics->Init();
     Haptics::Install(haptics);
     std::string title = "Gridpaper";
-    window.onFrame = [haptics, &window, &title] {
+    window.onFrame = [haptics, audio, &window, &title] {
         haptics->Tick();
+        audio->Idle();
         // The game's name is a word of the chosen language; a child who reads only Cyrillic reads it too.
         // Looked up quietly: the tables load during the first frames.
         const auto& langs = LanguagesLoader::GetInstance()->Langs();
@@ -122,6 +127,7 @@ int Application::RunWindowed(World& world) {
         const auto it = langs[pos].find(std::string(WordKey(Words::gameName)));
         if (it != langs[pos].end() && !it->second.empty() && it->second != title) window.SetTitle(title = it->second);
     };
+    window.secondsUntilDue = [haptics] { return haptics->SecondsUntilDue(); };
     world.SetScreenSize(window.ViewSize());
     StartGame(world);
 

@@ -23,6 +23,7 @@ std::string Lower(std::string s) {
 std::string CommandLine::Usage() {
     return "usage: gridpaper [--data-dir DIR] [--size WxH] [--system-language CODE] [--offline|--online]\n"
            "                 [--headless] [--script FILE] [--log FILE] [--level DIFFICULTY N] [--verbose]\n"
+           "                 [--renderer software|accelerated]\n"
            "       gridpaper --worksheet DIFFICULTY N|all --output FILE.pdf [--language CODE]\n"
            "\n"
            "  --data-dir DIR          folder for the save file and preferences\n"
@@ -38,6 +39,8 @@ std::string CommandLine::Usage() {
            "                          level) of Easy, Medium or Hard, with its answer key\n"
            "  --output FILE.pdf       where --worksheet writes\n"
            "  --language CODE         language of the worksheet: en (default), ru or uk\n"
+           "  --renderer KIND         draw the window with SDL's software renderer or the GPU's\n"
+           "                          (default: the GPU's, unless its OpenGL is itself software)\n"
            "  --help                  show this text";
 }
 
@@ -140,6 +143,13 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (code != "en" && code != "ru" && code != "uk")
                 return fail("bad value '" + (v ? *v : std::string()) + "' for --language (expected en, ru or uk)");
             language = code;
+        } else if (a == "--renderer") {
+            const std::string* v = value();
+            if (!v) return fail("--renderer needs software or accelerated");
+            std::string kind = Lower(*v);
+            if (kind != "software" && kind != "accelerated")
+                return fail("bad value '" + *v + "' for --renderer (expected software or accelerated)");
+            r.options.renderer = kind;
         } else if (a.rfind("-", 0) == 0) {
             return fail("unknown option '" + a + "' (see --help)");
         } else {

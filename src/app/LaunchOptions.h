@@ -27,4 +27,5 @@ struct LaunchOptions {
         std::string language = "en";
     };
     std::optional<Worksheet> worksheet;
+    std::string renderer;         // "software", "accelerated", or empty: chosen at start
 };

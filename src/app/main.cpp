@@ -1,9 +1,6 @@
 // gridpaper: the game's entry point. Parses the command line and runs the application.
 #include <cstdio>
 #include <exception>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <string>
 #include <vector>
 
@@ -12,14 +9,6 @@
 #include "worksheets/WorksheetCommand.h"
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // Texture pixels come and go as the renderer's caches turn over. With glibc's default the
-    // threshold for giving big blocks their own mapping rises after the first frees, and the
-    // pixels then land in the heap among small blocks. A fixed threshold keeps them in their own
-    // mappings, which go back to the system when freed (the rest of the heap is handed back by
-    // Memory::ReturnFreedMemory).
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedCommandLine parsed = CommandLine::Parse(args);
     if (parsed.exitCode >= 0) {

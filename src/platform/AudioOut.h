@@ -11,6 +11,9 @@ public:
     virtual int LoadClip(const std::string& path) = 0;
     virtual void Play(int clip, float volume) = 0;
     virtual bool Available() const = 0;
+    // Called by the window's frame loop after each frame: an output may stop its device while
+    // nothing plays (Play starts it again first).
+    virtual void Idle() {}
 
     // --- music (one piece at a time, looped; the MusicPlayer drives it) ---
     // Returns a piece id, or -1 when the file cannot be opened.

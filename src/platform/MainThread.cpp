@@ -1,5 +1,7 @@
 #include "platform/MainThread.h"
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -14,11 +16,31 @@ struct Timed {
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_posted;
 std::vector<Timed> g_timed;
+std::function<void()> g_wake;
 }  // namespace
 
 void MainThread::Post(std::function<void()> fn) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(g_mutex);
+        g_posted.push_back(std::move(fn));
+        wake = g_wake;
+    }
+    if (wake) wake();
+}
+
+void MainThread::SetWakeUp(std::function<void()> wake) {
     std::lock_guard lock(g_mutex);
-    g_posted.push_back(std::move(fn));
+    g_wake = std::move(wake);
+}
+
+double MainThread::NextDue() {
+    std::lock_guard lock(g_mutex);
+    if (!g_posted.empty()) return Time::timeAsDouble;
+    double due = std::numeric_limits<double>::infinity();
+    // Timed work runs no earlier than the frame after it was scheduled.
+    for (const Timed& t : g_timed) due = std::min(due, t.postedFrame >= Time::frameCount ? Time::timeAsDouble : t.due);
+    return due;
 }
 
 void MainThread::After(float seconds, std::function<void()> fn) {

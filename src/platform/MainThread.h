@@ -13,6 +13,11 @@ public:
     // Main thread, once per frame: runs what is due. Work posted while draining waits for the
     // next drain, so a callback that posts again cannot keep the frame from ending.
     static void Drain();
+    // Game time of the next drain with work to do: now when work was posted, infinity when
+    // nothing waits. The window loop sleeps until then.
+    static double NextDue();
+    // Called from the posting thread after each Post, so a sleeping frame loop wakes up.
+    static void SetWakeUp(std::function<void()> wake);
     // Number of posted and timed items still waiting.
     static size_t Pending();
     // Drops everything waiting (tests, shutdown).

@@ -49,6 +49,10 @@ public:
     void SetLocalPosition(Vector3 p) { localPosition_ = p; MarkDirty(); }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; MarkDirty(); }
+    // Set by a scale tween in the frames it moves this node: its scale is then passing, and
+    // the renderer scales cached pictures instead of drawing them anew at every size.
+    void MarkScaleAnimated(long frame) { scaleAnimatedFrame_ = frame; }
+    bool ScaleAnimatedIn(long frame) const { return scaleAnimatedFrame_ == frame; }
     Vector3 Position() const;          // world position
     void SetPosition(Vector3 world);   // sets the local position that gives this world position
     Vector3 LossyScale() const;        // world scale
@@ -139,6 +143,7 @@ private:
     bool activeSelf_ = true;
     Vector3 localPosition_{};
     Vector3 localScale_{1, 1, 1};
+    long scaleAnimatedFrame_ = -1;
     bool hasRect_ = false;
     Vector2 size_{};
     Vector2 pivot_{0.5f, 0.5f};

@@ -33,6 +33,21 @@ public:
     // A thick polyline; dashed when dashPx > 0 (dash and gap of that length).
     virtual void DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) = 0;
     virtual void SetClip(const RectF* px) = 0;
+    // The sprites and text drawn next are shown `scale` times the size they are laid out and
+    // rasterized at (a passing tween's scale), so a pulse reuses one cached picture. 1: none.
+    virtual void SetTransientScale(float scale) { (void)scale; }
+    // Every pixel DrawText would touch (origin bottom-left), for the damage of a frame. By
+    // default a generous box around the text's rectangle.
+    virtual RectF TextBounds(const TextDraw& t) {
+        const float m = t.sizePx * 2;
+        return {t.rect.x - m, t.rect.y - m, t.rect.w + 2 * m, t.rect.h + 2 * m};
+    }
+    // True once after the pixels of the kept frame were lost (a new or reset target): the next
+    // frame is then drawn whole.
+    virtual bool TakeFrameLost() { return false; }
+    // The part of the output the frame being drawn changed (origin bottom-left), so Present
+    // can show only that much.
+    virtual void DamageDrawn(const RectF& px) { (void)px; }
     virtual void Present() = 0;
     virtual bool SavePng(const std::string& path) = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/Routine.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/Component.h"
 #include "platform/Log.h"
@@ -93,6 +95,21 @@ void RoutineRunner::Step(size_t index) {
     --depth_;
     world.SetRunningOwner(const_cast<Component*>(previous));
     if (e.h.done()) p.state->done = true;
+}
+
+double RoutineRunner::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.h || e.h.done()) continue;
+        const auto& p = e.h.promise();
+        if (p.state->stopped || (e.owned && e.ownerLife.expired())) continue;
+        switch (p.wait) {
+            case WaitKind::Seconds: due = std::min(due, p.until); break;
+            case WaitKind::Routine: break;  // the awaited routine is an entry of its own
+            default: return Time::timeAsDouble;
+        }
+    }
+    return due;
 }
 
 void RoutineRunner::RunUpdatePhase() {

@@ -115,6 +115,9 @@ public:
     void StopOwnedBy(const Component* owner);
     void StopAll();
     size_t Count() const { return entries_.size(); }
+    // Game time at which the next routine can resume: now when one waits for a frame or
+    // polls a condition, infinity when none waits. The window loop sleeps until then.
+    double NextDue() const;
     static long CurrentFrame();
 
 private:

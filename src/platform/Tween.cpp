@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/Node.h"
+#include "platform/Time.h"
 
 namespace {
 float OutBounce(float t) {
@@ -54,7 +55,10 @@ void Tween::Apply(float k) {
     if (!n) return;
     Vector3 v = from_ + (to_ - from_) * k;
     switch (kind_) {
-        case Kind::Scale: n->SetLocalScale(v); break;
+        case Kind::Scale:
+            n->SetLocalScale(v);
+            n->MarkScaleAnimated(Time::frameCount);
+            break;
         case Kind::LocalMove: n->SetLocalPosition(v); break;
         case Kind::Move: n->SetPosition(v); break;
         default: break;

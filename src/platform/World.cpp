@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Memory.h"
 #include "platform/RenderBackend.h"
 #include "platform/TextLabel.h"
@@ -129,6 +131,21 @@ void World::BeginFrame(float dt) {
     Time::time = static_cast<float>(Time::timeAsDouble);
     ++Time::frameCount;
     Input::BeginFrame();
+    frameStartStamp_ = Node::ChangeStamp();
+}
+
+double World::SecondsUntilDue() const {
+    if (tweens_.AnyRunning() || NeedsRedraw() || Node::ChangeStamp() != frameStartStamp_ || pendingScene_ >= 0 ||
+        !destroyNodes_.empty() || !destroyComponents_.empty())
+        return 0;
+    const double due = std::min(routines_.NextDue(), MainThread::NextDue());
+    return std::max(0.0, due - Time::timeAsDouble);
+}
+
+void World::PassIdleTime(double seconds) {
+    if (seconds <= 0) return;
+    Time::timeAsDouble += seconds;
+    Time::time = static_cast<float>(Time::timeAsDouble);
 }
 
 void World::DispatchInput(const std::vector<InputEvent>& events) {
@@ -430,7 +447,22 @@ void World::RouteWheel(const InputEvent& e) {
     }
 }
 
-bool World::NeedsRedraw() const { return screenChanged_ || renderedStamp_ != Node::ChangeStamp(); }
+bool World::NeedsRedraw() const { return screenChanged_ || transientDrawn_ || renderedStamp_ != Node::ChangeStamp(); }
+
+namespace {
+// The part of a node's scale that scale tweens are moving in this frame (1: none). A scale
+// that is not uniform, or close to nothing, is drawn as it is.
+float TransientScale(const Node* n) {
+    float s = 1;
+    for (const Node* a = n; a; a = a->Parent()) {
+        if (!a->ScaleAnimatedIn(Time::frameCount)) continue;
+        const Vector3 l = a->LocalScale();
+        if (std::fabs(l.x - l.y) > 1e-4f || l.x < 0.05f) return 1;
+        s *= l.x;
+    }
+    return std::fabs(s - 1) < 1e-4f ? 1 : s;
+}
+}  // namespace
 
 // ---------------------------------------------------------------- rendering
 struct World::DrawItem {
@@ -453,9 +485,12 @@ void World::CollectWorldItems(const Node* n, std::vector<DrawItem>& out) {
         if (const Node* child = n->Child(i); ActiveUnderActiveParent(child)) CollectWorldItems(child, out);
 }
 
-void World::Render(RenderBackend& backend) {
+void World::Render(RenderBackend& backend, bool whole) {
     SetScreenSize(backend.OutputSize());
-    backend.Clear(camera_.background);
+    transientDrawn_ = false;
+    if (drawLists_.size() > 4 && !drawLists_.count(&backend)) drawLists_.clear();  // backends of ended tests
+    DrawList& list = drawLists_[&backend];
+    list.Begin(camera_.background);
     const float ppu = camera_.PixelsPerUnit();
 
     std::vector<Vector2> px;
@@ -486,16 +521,19 @@ void World::Render(RenderBackend& backend) {
                 dash = perUnit > 0 ? unit / perUnit / 2 : width * 2;
                 dash = std::max(dash, 2.0f);
             }
-            backend.DrawPolyline(px, std::max(1.0f, width), lr->material().color, dash, lr->roundCaps);
+            list.Polyline(backend, px, std::max(1.0f, width), lr->material().color, dash, lr->roundCaps);
             return;
         }
         if (!n->HasRect()) return;
         RectF r = screenSpace ? n->WorldRect() : ScreenRectOf(n);
         if (r.w <= 0.5f || r.h <= 0.5f) return;
+        const float passing = TransientScale(n);
+        list.SetTransientScale(passing);
+        if (passing != 1) transientDrawn_ = true;
         if (kind & kImageKind) {
             auto* im = static_cast<const Image*>(c);
-            if (im->Sprite().empty()) backend.FillRect(r, im->GetColor(), im->cornerRadius * unit * n->LossyScale().x);
-            else backend.DrawSprite(im->Sprite(), r, im->GetColor(), im->preserveAspect);
+            if (im->Sprite().empty()) list.Fill(backend, r, im->GetColor(), im->cornerRadius * unit * n->LossyScale().x);
+            else list.Sprite(backend, im->Sprite(), r, im->GetColor(), im->preserveAspect);
         } else {
             auto* tl = static_cast<const TextLabel*>(c);
             if (tl->Text().empty()) return;
@@ -509,7 +547,7 @@ void World::Render(RenderBackend& backend) {
             t.bold = tl->bold;
             t.wrap = tl->wrap;
             t.shrinkToFit = tl->shrinkToFit;
-            if (t.sizePx >= 1) backend.DrawText(t);
+            if (t.sizePx >= 1) list.Text(backend, t);
         }
     };
 
@@ -539,15 +577,16 @@ void World::Render(RenderBackend& backend) {
                 float x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
                 r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
             }
-            backend.SetClip(&r);
+            list.SetClip(&r);
             for (size_t i = 0; i < n->ChildCount(); ++i) drawTree(n->Child(i), r, true);
-            if (clipped) backend.SetClip(&clip);
-            else backend.SetClip(nullptr);
+            if (clipped) list.SetClip(&clip);
+            else list.SetClip(nullptr);
             return;
         }
         for (size_t i = 0; i < n->ChildCount(); ++i) drawTree(n->Child(i), clip, clipped);
     };
     for (Node* c : canvases) drawTree(c, full, false);
+    lastRedrawn_ = list.Replay(backend, whole || screenChanged_);
     backend.Present();
     renderedStamp_ = Node::ChangeStamp();
     screenChanged_ = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
@@ -54,12 +55,22 @@ public:
     void BeginFrame(float dt);
     void DispatchInput(const std::vector<InputEvent>& events);
     void UpdatePhase();
-    void Render(RenderBackend& backend);
+    // Draws what changed since the last frame drawn on `backend` (all of it when `whole`).
+    void Render(RenderBackend& backend, bool whole = false);
+    // Pixels the last Render drew again (the whole output, the damage, or none).
+    float LastRedrawnArea() const { return lastRedrawn_; }
     void EndFrame();
     // All of the above.
     void RunFrame(float dt, const std::vector<InputEvent>& events, RenderBackend* backend);
     bool NeedsRedraw() const;
     bool Animating() const { return tweens_.AnyRunning(); }
+    // After a frame: seconds of game time until the next frame has anything to do (0 while
+    // something animates, changed in this frame or waits for a redraw; infinity when only
+    // input can change anything). The window loop sleeps that long.
+    double SecondsUntilDue() const;
+    // Moves game time on by time spent asleep, beyond what the next frame's step adds, so
+    // timed waits end when they are due rather than a capped step at a time.
+    static void PassIdleTime(double seconds);
 
     // --- queries ---
     RectF ScreenRectOf(const Node* node) const;  // a node's rectangle in pixels
@@ -119,6 +130,10 @@ private:
     Vector2 screen_{540, 960};
     bool screenChanged_ = true;
     unsigned long renderedStamp_ = ~0ul;
+    unsigned long frameStartStamp_ = 0;
+    bool transientDrawn_ = false;
+    float lastRedrawn_ = 0;
+    std::map<const RenderBackend*, DrawList> drawLists_;  // the last frame drawn on each  // the last frame scaled a cached picture: redraw it at rest
     Component* runningOwner_ = nullptr;
     struct Press {
         NodeHandle node;

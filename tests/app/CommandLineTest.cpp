@@ -35,6 +35,8 @@ const std::vector<BadCase> kBad = {
     {{"--log"}, "gridpaper: --log needs a file"},
     {{"--data-dir", ""}, "gridpaper: --data-dir needs a folder"},
     {{"--offline", "--online"}, "gridpaper: --offline and --online cannot be used together"},
+    {{"--renderer"}, "gridpaper: --renderer needs software or accelerated"},
+    {{"--renderer", "opengl"}, "gridpaper: bad value 'opengl' for --renderer (expected software or accelerated)"},
 };
 }  // namespace
 
@@ -75,10 +77,14 @@ TEST(CommandLineTest, GoodOptionsAreParsed) {
     EXPECT_FALSE(defaults.options.level.has_value());
     EXPECT_FALSE(defaults.options.verbose);
     EXPECT_EQ(CommandLine::Parse({"--online"}).options.reachability, 1);
+    EXPECT_EQ(defaults.options.renderer, "");
+    EXPECT_EQ(CommandLine::Parse({"--renderer", "Software"}).options.renderer, "software");
+    EXPECT_EQ(CommandLine::Parse({"--renderer", "accelerated"}).options.renderer, "accelerated");
 
     ParsedCommandLine help = CommandLine::Parse({"--headless", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.message.find("--level DIFFICULTY N"), std::string::npos);
+    EXPECT_NE(help.message.find("--renderer software|accelerated"), std::string::npos);
 }
 
 TEST(CommandLineTest, TheBinaryPrintsOneLineAndExits2OnBadOptions) {

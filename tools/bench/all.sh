@@ -16,3 +16,10 @@ build/release/gridpaper_bench --benchmark_repetitions=5 --benchmark_report_aggre
 tools/bench/startup.sh build/release/gridpaper 15
 tools/bench/idle.sh build/release/gridpaper 10
 tools/bench/memory.sh build/release
+tools/bench/level_frames.sh build/release/gridpaper Hard 117 3
+tools/bench/window.sh --level Hard 117 --runs 2
+tools/bench/window.sh --level Hard 117 --size 1080x1920 --runs 2
+tools/bench/window.sh --runs 2
+tools/bench/window.sh --runs 2 --no-music
+tools/bench/window_memory.sh build/release 3
+tools/bench/window_start.sh build/release/gridpaper 9

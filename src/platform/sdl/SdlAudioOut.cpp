@@ -7,6 +7,17 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/sdl/WindowLoop.h"
+
+namespace {
+// The mixer of this SDL_mixer version does not say which device it opened; it is the only
+// audio device this process opens, so it is the one playing.
+SDL_AudioDeviceID MixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    return 0;
+}
+}  // namespace
 
 std::shared_ptr<AudioOut> SdlAudioOut::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -19,10 +30,30 @@ std::shared_ptr<AudioOut> SdlAudioOut::Open() {
         return std::make_shared<SilentAudioOut>();
     }
     Mix_AllocateChannels(kChannels);
-    return std::shared_ptr<AudioOut>(new SdlAudioOut());
+    auto out = std::shared_ptr<SdlAudioOut>(new SdlAudioOut());
+    out->device_ = MixerDevice();
+    // A finished clip wakes a sleeping frame loop, which then pauses the device.
+    Mix_ChannelFinished([](int) { WindowLoop::WakeUp(); });
+    return out;
+}
+
+void SdlAudioOut::Idle() {
+    if (device_ == 0) return;
+    const bool playing = Mix_Playing(-1) > 0 || Mix_PlayingMusic();
+    if (playing) return Wake();  // started by a path that did not wake the device itself
+    if (paused_) return;
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
+}
+
+void SdlAudioOut::Wake() {
+    if (!paused_) return;
+    SDL_PauseAudioDevice(device_, 0);
+    paused_ = false;
 }
 
 SdlAudioOut::~SdlAudioOut() {
+    Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (Mix_Chunk* c : clips_)
@@ -56,6 +87,7 @@ int SdlAudioOut::LoadClip(const std::string& path) {
 
 void SdlAudioOut::Play(int clip, float volume) {
     if (clip < 0 || clip >= static_cast<int>(clips_.size()) || volume <= 0) return;
+    Wake();
     int channel = Mix_PlayChannel(-1, clips_[clip], 0);
     if (channel < 0) return;  // every channel busy: this one is dropped
     Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -74,6 +106,7 @@ int SdlAudioOut::LoadMusic(const std::string& path) {
 
 void SdlAudioOut::PlayMusic(int piece, int fadeMs) {
     if (piece < 0 || piece >= static_cast<int>(music_.size())) return;
+    Wake();
     // Never called while a piece still fades out: SDL_mixer would wait for the fade here.
     if (Mix_FadeInMusic(music_[static_cast<size_t>(piece)], -1, fadeMs) != 0)
         Log::Warning(std::string("Cannot play the music: ") + Mix_GetError());

@@ -20,6 +20,11 @@ public:
     int LoadClip(const std::string& path) override;
     void Play(int clip, float volume) override;
     bool Available() const override { return true; }
+    // Pauses the device while no channel and no music plays, so a still game costs no mixing.
+    void Idle() override;
+    // Starts the device again if it was paused; every kind of playback calls it first.
+    void Wake();
+    bool DevicePaused() const { return paused_; }
 
     // Music streams from its file on SDL_mixer's music channel.
     int LoadMusic(const std::string& path) override;
@@ -36,4 +41,6 @@ private:
     std::vector<Mix_Music*> music_;
     int musicVolume_ = -1;
     std::map<std::string, int> byPath_;
+    SDL_AudioDeviceID device_ = 0;  // the mixer's device; 0 when it could not be told
+    bool paused_ = false;
 };

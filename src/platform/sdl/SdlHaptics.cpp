@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlHaptics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Log.h"
 
@@ -34,6 +35,12 @@ void SdlHaptics::Pulse(int delayMs, int ms, float strength) {
     auto at = std::upper_bound(queue_.begin(), queue_.end(), p, [](const Scheduled& a, const Scheduled& b) { return a.at < b.at; });
     queue_.insert(at, p);
     if (delayMs == 0) Tick();
+}
+
+double SdlHaptics::SecondsUntilDue() const {
+    if (queue_.empty()) return std::numeric_limits<double>::infinity();
+    const Uint64 now = SDL_GetTicks64();
+    return queue_.front().at <= now ? 0.0 : static_cast<double>(queue_.front().at - now) / 1000.0;
 }
 
 void SdlHaptics::Tick() {

@@ -18,6 +18,8 @@ public:
     void VibratePeek() override { Pulse(0, 100, 0.8f); }
     void VibrateNope() override;
     void Tick();
+    // Seconds until the next scheduled pulse; infinity when none is.
+    double SecondsUntilDue() const;
     bool HasDevice() const { return haptic_ != nullptr; }
 
 private:

@@ -217,8 +217,9 @@ void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color t
             r.h = h;
         }
     }
-    int w = std::max(1, static_cast<int>(std::lround(r.w)));
-    int h = std::max(1, static_cast<int>(std::lround(r.h)));
+    // Rasterized at the size laid out; a passing tween scale stretches that picture.
+    int w = std::max(1, static_cast<int>(std::lround(r.w / transient_)));
+    int h = std::max(1, static_cast<int>(std::lround(r.h / transient_)));
     const CachedTexture* t = SpriteTexture(sprite, w, h);
     if (!t) return;
     Copy(*t, ToSdl(r), tint);
@@ -266,7 +267,20 @@ TTF_Font* SdlRenderer::Font(int sizePx, bool bold) {
     if (auto* f = fontCache_.Find(key)) return *f;
     bool ownBold = bold && !fonts_->bold.empty();
     const std::string& file = ownBold ? fonts_->bold : fonts_->regular;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), sizePx);
+    std::string& data = fontData_[ownBold ? 1 : 0];
+    if (data.empty()) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            Sint64 n = SDL_RWsize(rw);
+            if (n > 0) {
+                data.resize(static_cast<size_t>(n));
+                if (SDL_RWread(rw, data.data(), 1, data.size()) != data.size()) data.clear();
+            }
+            SDL_RWclose(rw);
+        }
+        ++work_.fileReads;
+    }
+    TTF_Font* font = data.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, sizePx);
+    ++work_.fontOpens;
     if (!font) {
         WarnOnce("Cannot open the font " + file + ": " + TTF_GetError());
         return nullptr;
@@ -328,6 +342,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& li
     TTF_Font* font = Font(sizePx, bold);
     if (!font) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    ++work_.rasterized;
     if (!s) {
         WarnOnce(std::string("Cannot render text: ") + TTF_GetError());
         return nullptr;
@@ -345,17 +360,15 @@ Vector2 SdlRenderer::MeasureText(const std::string& text, float sizePx, bool bol
     return {static_cast<float>(LineWidth(font, text)), static_cast<float>(TTF_FontHeight(font))};
 }
 
-void SdlRenderer::DrawText(const TextDraw& t) {
-    if (t.text.empty() || t.color.a == 0) return;
-    // Text is laid out inside its rectangle (shrunk to fit) or wraps within its width.
-    if (t.shrinkToFit && !Visible(t.rect.x, t.rect.y, t.rect.x + t.rect.w, t.rect.y + t.rect.h)) return;
-    if (!fonts_) {
-        WarnOnce(FontLocator::MissingMessage());
-        return;
-    }
+const SdlRenderer::TextLayout* SdlRenderer::Layout(const TextDraw& t) {
     int size = std::max(1, static_cast<int>(std::lround(t.sizePx)));
+    std::string key = std::to_string(size) + '|' + std::to_string(std::lround(t.rect.w * 4)) + '|' +
+                      std::to_string(std::lround(t.rect.h * 4)) + (t.bold ? 'b' : 'r') + (t.wrap ? 'w' : 'n') +
+                      (t.shrinkToFit ? 's' : 'k') + '|' + t.text;
+    if (auto it = layouts_.find(key); it != layouts_.end()) return &it->second;
     TTF_Font* font = Font(size, t.bold);
-    if (!font) return;
+    if (!font) return nullptr;
+    ++work_.layouts;
     std::vector<std::string> lines = LayoutLines(t.text, font, t.rect.w, t.wrap);
     auto widest = [&] {
         int w = 0;
@@ -374,28 +387,81 @@ void SdlRenderer::DrawText(const TextDraw& t) {
                                           : static_cast<int>(static_cast<float>(size) * 0.92f);
             size = std::clamp(next, 4, size - 1);
             font = Font(size, t.bold);
-            if (!font) return;
+            if (!font) return nullptr;
             lines = LayoutLines(t.text, font, t.rect.w, t.wrap);
         }
     }
-    const float skip = static_cast<float>(TTF_FontLineSkip(font));
-    const float lineHeight = static_cast<float>(TTF_FontHeight(font));
-    const float block = skip * static_cast<float>(lines.size() - 1) + lineHeight;
-    SDL_FRect box = ToSdl(t.rect);
+    // Bounded without bookkeeping: labels are few, and a full table is simply started again.
+    if (layouts_.size() >= kLayoutCacheSize) layouts_.clear();
+    TextLayout& l = layouts_[key];
+    l.size = size;
+    l.lines = std::move(lines);
+    for (auto& line : l.lines) l.widths.push_back(LineWidth(font, line));
+    l.skip = static_cast<float>(TTF_FontLineSkip(font));
+    l.lineHeight = static_cast<float>(TTF_FontHeight(font));
+    return &l;
+}
+
+template <class Fn>
+void SdlRenderer::ForEachLine(const TextDraw& t, const TextLayout& l, float scale, Fn&& fn) {
+    // Laid out in the box the text has at rest, then shown scaled about the box's corner.
+    const RectF rest{t.rect.x, t.rect.y, t.rect.w / scale, t.rect.h / scale};
+    const SDL_FRect box = ToSdl(rest), shown = ToSdl(t.rect);
+    const float block = l.skip * static_cast<float>(l.lines.size() - 1) + l.lineHeight;
     float top = box.y;  // SDL's y grows downwards
     if (t.valign == TextVAlign::Middle) top = box.y + (box.h - block) / 2;
     else if (t.valign == TextVAlign::Bottom) top = box.y + box.h - block;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        const CachedTexture* tex = TextTexture(lines[i], size, t.color, t.bold);
-        if (!tex) continue;
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        if (l.lines[i].empty()) continue;
+        const float w = static_cast<float>(l.widths[i]);
         float x = box.x;
-        if (t.align == TextAlign::Center) x = box.x + (box.w - static_cast<float>(tex->w)) / 2;
-        else if (t.align == TextAlign::Right) x = box.x + box.w - static_cast<float>(tex->w);
-        SDL_FRect dst{std::round(x), std::round(top + skip * static_cast<float>(i)), static_cast<float>(tex->w),
-                      static_cast<float>(tex->h)};
-        Copy(*tex, dst, {255, 255, 255, t.color.a});
+        if (t.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
+        else if (t.align == TextAlign::Right) x = box.x + box.w - w;
+        SDL_FRect dst{std::round(x), std::round(top + l.skip * static_cast<float>(i)), w, l.lineHeight};
+        if (scale != 1) {
+            dst = {shown.x + (dst.x - box.x) * scale, shown.y + (dst.y - box.y) * scale, dst.w * scale, dst.h * scale};
+        }
+        fn(i, dst);
     }
+}
+
+RectF SdlRenderer::TextBounds(const TextDraw& t) {
+    TextDraw rest = t;
+    rest.sizePx = t.sizePx / transient_;
+    rest.rect.w = t.rect.w / transient_, rest.rect.h = t.rect.h / transient_;
+    const TextLayout* l = fonts_ ? Layout(rest) : nullptr;
+    if (!l || l->lines.empty()) return {t.rect.x, t.rect.y, 0, 0};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    ForEachLine(t, *l, transient_, [&](size_t, const SDL_FRect& d) {
+        x0 = std::min(x0, d.x), y0 = std::min(y0, d.y);
+        x1 = std::max(x1, d.x + d.w), y1 = std::max(y1, d.y + d.h);
+    });
+    if (x1 < x0) return {t.rect.x, t.rect.y, 0, 0};
+    return {x0, size_.y - y1, x1 - x0, y1 - y0};  // back to origin bottom-left
+}
+
+void SdlRenderer::DrawText(const TextDraw& t) {
+    if (t.text.empty() || t.color.a == 0) return;
+    // Text is laid out inside its rectangle (shrunk to fit) or wraps within its width.
+    if (t.shrinkToFit && !Visible(t.rect.x, t.rect.y, t.rect.x + t.rect.w, t.rect.y + t.rect.h)) return;
+    if (!fonts_) {
+        WarnOnce(FontLocator::MissingMessage());
+        return;
+    }
+    // Laid out and rasterized at the size at rest; a passing tween scale stretches the lines.
+    TextDraw rest = t;
+    rest.sizePx = t.sizePx / transient_;
+    rest.rect.w = t.rect.w / transient_, rest.rect.h = t.rect.h / transient_;
+    const TextLayout* l = Layout(rest);
+    if (!l) return;
+    ForEachLine(t, *l, transient_, [&](size_t i, const SDL_FRect& dst) {
+        const CachedTexture* tex = TextTexture(l->lines[i], l->size, t.color, t.bold);
+        if (!tex) return;
+        SDL_FRect d = dst;
+        if (transient_ == 1) d.w = static_cast<float>(tex->w), d.h = static_cast<float>(tex->h);
+        else d.w = static_cast<float>(tex->w) * transient_, d.h = static_cast<float>(tex->h) * transient_;
+        Copy(*tex, d, {255, 255, 255, t.color.a});
+    });
 }
 
 // ---------------------------------------------------------------- lines, clip, output
@@ -472,6 +538,17 @@ void SdlRenderer::SetClip(const RectF* px) {
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
     clip_ = r;
+}
+
+void SdlRenderer::DamageDrawn(const RectF& px) {
+    SDL_FRect f = ToSdl(px);
+    SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), 0, 0};
+    r.w = static_cast<int>(std::ceil(f.x + f.w)) - r.x;
+    r.h = static_cast<int>(std::ceil(f.y + f.h)) - r.y;
+    const SDL_Rect all{0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y)};
+    if (!SDL_IntersectRect(&r, &all, &r)) return;
+    if (presentDamage_) SDL_UnionRect(&*presentDamage_, &r, &r);
+    presentDamage_ = r;
 }
 
 void SdlRenderer::Present() {

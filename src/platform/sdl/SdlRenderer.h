@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/RenderBackend.h"
@@ -42,6 +43,7 @@ public:
     Vector2 MeasureText(const std::string& text, float sizePx, bool bold) override;
     void DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) override;
     void SetClip(const RectF* px) override;
+    void SetTransientScale(float scale) override { transient_ = scale > 0 ? scale : 1; }
     void Present() override;
     bool SavePng(const std::string& path) override;
 
@@ -50,6 +52,20 @@ public:
     static constexpr float kSpriteCacheScreens = 2;
     static constexpr float kTextCacheScreens = 1;
     static constexpr size_t kFontCacheSize = 24;
+    static constexpr size_t kLayoutCacheSize = 1024;
+    // What text drawing has cost so far: font files read, fonts opened (one per file and
+    // size), lines rasterized, and layouts worked out (a label's lines at its size and width).
+    struct TextWork {
+        int fileReads = 0, fontOpens = 0, rasterized = 0, layouts = 0;
+    };
+    const TextWork& TextWorkDone() const { return work_; }
+    // Where DrawText puts its pixels (origin bottom-left), without drawing.
+    RectF TextBounds(const TextDraw& t) override;
+    void MarkFrameLost() { frameLost_ = true; }
+    void DamageDrawn(const RectF& px) override;
+    // What changed since the last call, in SDL's pixels (y down); nothing when nothing did.
+    std::optional<SDL_Rect> TakePresentDamage() { return std::exchange(presentDamage_, std::nullopt); }
+    bool TakeFrameLost() override { return std::exchange(frameLost_, false); }
     size_t CachedTextureBytes() const { return sprites_.Weight() + texts_.Weight(); }
 
 private:
@@ -72,6 +88,18 @@ private:
     std::optional<float> SpriteAspect(const std::string& sprite);
     SDL_Surface* LoadSpriteSurface(const std::string& sprite, int w, int h);
     std::vector<std::string> LayoutLines(const std::string& text, TTF_Font* font, float maxWidth, bool wrap);
+    // A text's lines at the size it ends up drawn at (shrunk to fit), cached per text, size,
+    // box and options.
+    struct TextLayout {
+        int size = 0;
+        std::vector<std::string> lines;
+        std::vector<int> widths;
+        float skip = 0, lineHeight = 0;
+    };
+    const TextLayout* Layout(const TextDraw& t);
+    // The screen rectangles (SDL's y down) of a layout's lines inside `rect` at `scale`.
+    template <class Fn>
+    void ForEachLine(const TextDraw& t, const TextLayout& l, float scale, Fn&& fn);
     int LineWidth(TTF_Font* font, const std::string& line);
     void FillRoundedRect(const SDL_FRect& box, float radiusPx);
     bool Visible(float x0, float y0, float x1, float y1) const;
@@ -96,4 +124,10 @@ private:
     std::optional<Color> pendingClear_;
     void FlushClear();
     SDL_Surface* direct_ = nullptr;
+    float transient_ = 1;
+    bool frameLost_ = true;
+    std::optional<SDL_Rect> presentDamage_;
+    std::string fontData_[2];  // regular and bold font files, read once; fonts open from memory
+    TextWork work_;
+    std::unordered_map<std::string, TextLayout> layouts_;
 };

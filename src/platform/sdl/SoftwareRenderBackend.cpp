@@ -48,9 +48,29 @@ Color SoftwareRenderBackend::PixelAt(int x, int y) const {
     return c;
 }
 
+long SoftwareRenderBackend::FirstDifference(const SoftwareRenderBackend& other) const {
+    const SDL_Surface* a = impl_->surface;
+    const SDL_Surface* b = other.impl_->surface;
+    if (a->w != b->w || a->h != b->h) return 0;
+    for (int y = 0; y < a->h; ++y) {
+        auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x)
+            if (ra[x] != rb[x]) return static_cast<long>(y) * a->w + x;
+    }
+    return -1;
+}
+
 bool SoftwareRenderBackend::HasFont() const { return impl_->draw->HasFont(); }
 size_t SoftwareRenderBackend::CachedTextures() const { return impl_->draw->CachedTextures(); }
 size_t SoftwareRenderBackend::CachedTextureBytes() const { return impl_->draw->CachedTextureBytes(); }
+int SoftwareRenderBackend::FontFileReads() const { return impl_->draw->TextWorkDone().fileReads; }
+int SoftwareRenderBackend::FontOpens() const { return impl_->draw->TextWorkDone().fontOpens; }
+int SoftwareRenderBackend::TextRasterizations() const { return impl_->draw->TextWorkDone().rasterized; }
+int SoftwareRenderBackend::TextLayouts() const { return impl_->draw->TextWorkDone().layouts; }
+void SoftwareRenderBackend::SetTransientScale(float scale) { impl_->draw->SetTransientScale(scale); }
+RectF SoftwareRenderBackend::TextBounds(const TextDraw& t) { return impl_->draw->TextBounds(t); }
+bool SoftwareRenderBackend::TakeFrameLost() { return impl_->draw->TakeFrameLost(); }
 Vector2 SoftwareRenderBackend::OutputSize() const { return impl_->draw->OutputSize(); }
 void SoftwareRenderBackend::Clear(Color c) { impl_->draw->Clear(c); }
 void SoftwareRenderBackend::FillRect(const RectF& px, Color c, float r) { impl_->draw->FillRect(px, c, r); }

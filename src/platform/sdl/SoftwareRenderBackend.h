@@ -15,8 +15,15 @@ public:
     // Colour of one pixel of the last frame; x, y from the top-left as in a PNG.
     Color PixelAt(int x, int y) const;
     bool HasFont() const;
+    // The first pixel (x + y * width) where the two last frames differ, or -1 when they match.
+    long FirstDifference(const SoftwareRenderBackend& other) const;
     size_t CachedTextures() const;  // sprite and text textures held now
     size_t CachedTextureBytes() const;
+    // Text work so far: font files read, fonts opened, lines rasterized, layouts worked out.
+    int FontFileReads() const;
+    int FontOpens() const;
+    int TextRasterizations() const;
+    int TextLayouts() const;
 
     Vector2 OutputSize() const override;
     void Clear(Color c) override;
@@ -26,6 +33,9 @@ public:
     Vector2 MeasureText(const std::string& text, float sizePx, bool bold) override;
     void DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) override;
     void SetClip(const RectF* px) override;
+    void SetTransientScale(float scale) override;
+    RectF TextBounds(const TextDraw& t) override;
+    bool TakeFrameLost() override;
     void Present() override;
     bool SavePng(const std::string& path) override;
 

@@ -3,20 +3,33 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/sdl/GlProbe.h"
 #include "platform/sdl/PortraitViewport.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace {
 constexpr Color kBars{24, 26, 32, 255};
+constexpr Sint32 kWakeCode = 0x6770;  // an SDL_USEREVENT that only ends a sleep
+}
+
+void WindowLoop::WakeUp() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    e.user.code = kWakeCode;
+    SDL_PushEvent(&e);  // thread-safe; fails harmlessly before SDL's events start
 }
 
 struct WindowLoop::Impl {
@@ -24,6 +37,10 @@ struct WindowLoop::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* frame = nullptr;  // the portrait view; kept so a frame can be shown again without redrawing
+    // Software drawing goes straight into a surface of the portrait view, and only the pixels
+    // a frame changed are copied to the window: no texture upload and no full-window present.
+    bool direct = false;
+    SDL_Surface* frameSurface = nullptr;
     ViewportRect view;
     std::unique_ptr<SdlRenderer> draw;
     SdlEventTranslator translator;
@@ -36,6 +53,7 @@ struct WindowLoop::Impl {
         draw.reset();
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
+        if (frameSurface) SDL_FreeSurface(frameSurface);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     }
@@ -44,6 +62,7 @@ struct WindowLoop::Impl {
     bool Layout() {
         int ww = 0, wh = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
+        if (direct) return LayoutDirect(ww, wh);
         // While the frame texture is the target, SDL reports the texture's size instead.
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_GetRendererOutputSize(renderer, &dw, &dh);
@@ -59,6 +78,7 @@ struct WindowLoop::Impl {
             SDL_SetRenderTarget(renderer, frame);
             Vector2 size{static_cast<float>(v.w), static_cast<float>(v.h)};
             draw->SetOutputSize(size);
+            draw->MarkFrameLost();
             Device::SetScreenSize(size);
             Node::MarkDirty();
         }
@@ -66,8 +86,62 @@ struct WindowLoop::Impl {
         return resized;
     }
 
+    bool LayoutDirect(int ww, int wh) {
+        SDL_Surface* win = SDL_GetWindowSurface(window);  // a new one after every resize
+        if (!win) {
+            Log::Error(std::string("Cannot get the window surface: ") + SDL_GetError());
+            return false;
+        }
+        ViewportRect v = PortraitViewport(win->w, win->h);
+        translator.SetGeometry(ww, wh, win->w, win->h, v);
+        bool resized = !frameSurface || v.w != view.w || v.h != view.h;
+        view = v;
+        if (resized) {
+            // A new surface needs a renderer of its own, and the caches hold pictures for it.
+            draw.reset();
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (frameSurface) SDL_FreeSurface(frameSurface);
+            renderer = nullptr;
+            frameSurface = SDL_CreateRGBSurfaceWithFormat(0, v.w, v.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (frameSurface) renderer = SDL_CreateSoftwareRenderer(frameSurface);
+            if (!renderer) {
+                Log::Error(std::string("Cannot make the frame surface: ") + SDL_GetError());
+                return false;
+            }
+            Vector2 size{static_cast<float>(v.w), static_cast<float>(v.h)};
+            draw = std::make_unique<SdlRenderer>(renderer, size, [this] { Show(); });
+            draw->SetDirectTarget(frameSurface);
+            Device::SetScreenSize(size);
+            Node::MarkDirty();
+        }
+        exposed = true;
+        return resized;
+    }
+
+    // Copies the part of the frame that changed (all of it after an expose) to the window.
+    void ShowDirect() {
+        SDL_Surface* win = SDL_GetWindowSurface(window);
+        if (!win || !frameSurface) return;
+        if (exposed) {
+            SDL_FillRect(win, nullptr, SDL_MapRGB(win->format, kBars.r, kBars.g, kBars.b));
+            SDL_Rect to{view.x, view.y, view.w, view.h};
+            SDL_BlitSurface(frameSurface, nullptr, win, &to);
+            SDL_UpdateWindowSurface(window);
+            exposed = false;
+            draw->TakePresentDamage();
+            return;
+        }
+        auto damage = draw->TakePresentDamage();
+        if (!damage) return;
+        SDL_Rect from = *damage;
+        SDL_Rect to{view.x + from.x, view.y + from.y, from.w, from.h};
+        SDL_BlitSurface(frameSurface, &from, win, &to);
+        SDL_UpdateWindowSurfaceRects(window, &to, 1);
+    }
+
     // Shows the last finished frame centred in the window, bars around it.
     void Show() {
+        if (direct) return ShowDirect();
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
         SDL_RenderClear(renderer);
@@ -97,6 +171,7 @@ struct WindowLoop::Impl {
             }
         } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
             Node::MarkDirty();  // the frame texture's content is gone
+            if (draw) draw->MarkFrameLost();
         }
         size_t before = out.size();
         translator.Translate(e, out);
@@ -143,6 +218,21 @@ struct WindowLoop::Impl {
         }
     }
 
+
+    // While nothing is due: blocks until the first event, or until `seconds` have passed.
+    void SleepIdle(double seconds, bool pointerInput) {
+        SDL_Event e;
+        int got = 0;
+        if (seconds == std::numeric_limits<double>::infinity()) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            // SDL wakes on the millisecond at best; a little early costs one more short wait.
+            got = SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::min(seconds, 3600.0) * 1000)));
+        }
+        if (got) Handle(e, pending, pointerInput);
+        while (SDL_PollEvent(&e)) Handle(e, pending, pointerInput);
+    }
+
     Uint64 FramePeriod() const {
         int fps = Device::targetFrameRate > 0 ? Device::targetFrameRate : 60;
         return SDL_GetPerformanceFrequency() / static_cast<Uint64>(fps);
@@ -156,11 +246,39 @@ void WindowLoop::SetTitle(const std::string& title) {
     if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
-bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error) {
+bool WindowLoop::IsSoftwareGl(const std::string& glRenderer) {
+    std::string lower;
+    for (char c : glRenderer) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+// The GL_RENDERER string of the context an OpenGL SDL_Renderer made current; empty for others.
+std::string GlRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (std::string(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+}  // namespace
+
+bool WindowLoop::SoftwareRenderer() const { return impl_->direct; }
+
+bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error, RendererChoice choice) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + SDL_GetError();
         return false;
     };
+    // Before SDL's video starts here: the probe's child must not share this process's display.
+    std::optional<std::string> probed;
+    const bool gpu = choice != RendererChoice::Automatic || GlProbe::GpuDevicePresent();
+    if (choice == RendererChoice::Automatic && gpu) probed = GlProbe::RendererString();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL video");
     impl_->videoStarted = true;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -179,14 +297,44 @@ bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error
                                 static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) return fail("SDL window");
     SDL_SetWindowMinimumSize(m.window, 180, 320);
-    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!m.renderer) return fail("SDL renderer");
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(m.renderer, &info);
-    Log::Info(std::string("Renderer: ") + info.name);
-    m.draw = std::make_unique<SdlRenderer>(m.renderer, size, [&m] { m.Show(); });
-    m.Layout();
+    std::string why;
+    if (choice == RendererChoice::Software) {
+        why = "asked for on the command line";
+    } else if (!gpu) {
+        why = "no GPU device on this machine (/dev/dri, /dev/nvidia*), so its OpenGL could only be a software rasterizer";
+    } else if (probed && IsSoftwareGl(*probed)) {
+        // The GL driver is itself a CPU rasterizer: SDL's software renderer does the same work
+        // without the driver's per-frame overhead and its tens of megabytes.
+        why = "the only OpenGL is a software rasterizer (" + *probed + ")";
+    } else {
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const std::string gl = m.renderer ? GlRendererString(m.renderer) : "";
+        if (!m.renderer) {
+            why = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+        } else if (choice == RendererChoice::Accelerated) {
+            why = "asked for on the command line" + (gl.empty() ? "" : "; OpenGL: " + gl);
+        } else if (IsSoftwareGl(gl)) {  // the probe could not tell
+            why = "the only OpenGL is a software rasterizer (" + gl + ")";
+            SDL_DestroyRenderer(m.renderer);
+            m.renderer = nullptr;
+        } else {
+            why = gl.empty() ? "the default" : "OpenGL: " + gl;
+        }
+    }
+    if (!m.renderer) {
+        // Otherwise SDL shows the window's surface through an OpenGL texture of its own, which
+        // brings back the GL driver this renderer is meant to avoid.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m.direct = true;
+        Log::Info("Renderer: software, " + why);
+        if (!m.Layout()) return fail("SDL software frame");
+    } else {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(m.renderer, &info);
+        Log::Info(std::string("Renderer: ") + info.name + ", " + why);
+        m.draw = std::make_unique<SdlRenderer>(m.renderer, size, [&m] { m.Show(); });
+        m.Layout();
+    }
     m.lastTick = SDL_GetPerformanceCounter();
     return true;
 }
@@ -198,17 +346,30 @@ int WindowLoop::Run(World& world) {
     Impl& m = *impl_;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     m.lastTick = SDL_GetPerformanceCounter();
+    MainThread::SetWakeUp(&WindowLoop::WakeUp);
+    bool asleep = false;
     while (!world.QuitRequested()) {
         Uint64 start = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(start - m.lastTick) / static_cast<double>(freq);
         m.lastTick = start;
         Time::realtimeSinceStartup += elapsed;
         float dt = static_cast<float>(std::min(elapsed, 0.1));
+        // Time asleep counts in full, so timed waits end on time; a frame's own step stays capped.
+        if (asleep) World::PassIdleTime(elapsed - dt);
         auto input = m.Poll(true);
         m.Frame(world, dt, input);
         if (onFrame) onFrame();
         m.SleepUntil(start + m.FramePeriod(), true);
+        asleep = false;
+        double due = world.SecondsUntilDue();
+        if (secondsUntilDue) due = std::min(due, secondsUntilDue());
+        if (due > 0 && m.pending.empty() && !world.QuitRequested()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
+            m.SleepIdle(due - spent, true);
+            asleep = true;
+        }
     }
+    MainThread::SetWakeUp({});
     return 0;
 }
 

@@ -20,8 +20,15 @@ public:
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
 
-    // Opens the window; false (with the reason) when there is no display.
-    bool Open(Vector2 size, const std::string& title, std::string* error);
+    enum class RendererChoice { Automatic, Software, Accelerated };
+    // Opens the window; false (with the reason) when there is no display. Automatic takes the
+    // GPU's renderer unless its OpenGL is a software rasterizer, where SDL's own software
+    // renderer is faster and far lighter.
+    bool Open(Vector2 size, const std::string& title, std::string* error,
+              RendererChoice choice = RendererChoice::Automatic);
+    // Whether an OpenGL renderer string names a rasterizer running on the CPU.
+    static bool IsSoftwareGl(const std::string& glRenderer);
+    bool SoftwareRenderer() const;
     static const char* NoDisplayMessage() { return "Cannot open a window (no display?): try --headless"; }
 
     // Renames the window (the game's name follows the chosen language).
@@ -31,6 +38,11 @@ public:
     Vector2 ViewSize() const;  // the portrait view in pixels
     // Called once per frame after the world's frame (haptic pulses are played from here).
     std::function<void()> onFrame;
+    // Seconds of real time until onFrame has work due (scheduled haptic pulses); the loop does
+    // not sleep past it. Empty: nothing outside the world is scheduled.
+    std::function<double()> secondsUntilDue;
+    // Any thread: wakes a loop asleep in Run().
+    static void WakeUp();
 
     // Runs until the world quits. Returns the exit code.
     int Run(World& world);

@@ -1,0 +1,59 @@
+#pragma once
+// One frame's drawing as a list of commands, kept from frame to frame so the renderer redraws
+// only where the two lists differ: the damage. World::Render records into it and replays it on
+// a RenderBackend, the whole list (scene loads, resizes, large changes) or only the commands
+// touching the damaged rectangle, clipped to it, over the frame the backend kept.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/RenderBackend.h"
+
+struct DrawCommand {
+    enum class Kind : unsigned char { Fill, Sprite, Text, Polyline };
+    Kind kind = Kind::Fill;
+    RectF rect;           // fill, sprite
+    Color color;
+    float radius = 0;     // fill corner; polyline width
+    float dash = 0;
+    bool flag = false;    // sprite: preserve aspect; polyline: round caps
+    float transient = 1;  // a passing tween's scale (see RenderBackend::SetTransientScale)
+    bool clipped = false;
+    RectF clip;
+    std::string sprite;
+    TextDraw text;
+    std::vector<Vector2> points;
+    RectF bounds;  // every pixel it can touch, clip included (origin bottom-left)
+    bool operator==(const DrawCommand& o) const;
+};
+
+class DrawList {
+public:
+    // Recording: the commands of one frame, in drawing order.
+    void Begin(Color background);
+    void SetClip(const RectF* clip);
+    void SetTransientScale(float s) { transient_ = s; }
+    void Fill(RenderBackend& b, const RectF& r, Color c, float radius);
+    void Sprite(RenderBackend& b, const std::string& sprite, const RectF& r, Color tint, bool keepAspect);
+    void Text(RenderBackend& b, const TextDraw& t);
+    void Polyline(RenderBackend& b, const std::vector<Vector2>& px, float width, Color c, float dash, bool roundCaps);
+
+    // Draws the recorded frame on `b`: everything when `full`, else only what changed since
+    // the previous recording drawn on the same backend. Returns the area redrawn in pixels.
+    float Replay(RenderBackend& b, bool full);
+    // Above this share of the screen a damaged frame is redrawn whole.
+    static constexpr float kFullRedrawShare = 0.5f;
+
+private:
+    void Push(DrawCommand c, RectF bounds);
+    static void Draw(RenderBackend& b, const DrawCommand& c);
+    std::vector<DrawCommand> now_, before_;
+    size_t count_ = 0;  // commands recorded this frame (now_ keeps its elements for reuse)
+    size_t beforeCount_ = 0;
+    Color background_{}, beforeBackground_{};
+    bool clipped_ = false;
+    RectF clip_;
+    float transient_ = 1;
+    const RenderBackend* drawnOn_ = nullptr;
+    Vector2 drawnSize_{};
+};
