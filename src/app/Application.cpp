@@ -9,6 +9,7 @@
 #include "localization/LanguagesLoader.h"
 #include "model/StateManager.h"
 #include "platform/AudioOut.h"
+#include "platform/EspeakSpeechEngine.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/WindowLoop.h"
 #include "services/ServiceWiring.h"
+#include "speech/Narrator.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +110,9 @@ int Application::RunWindowed(World& world) {
         return Say(1, WindowLoop::NoDisplayMessage());
     }
     AudioOut::Install(SdlAudioOut::Open());
+    // The voice needs a device to be heard; without one it never synthesizes.
+    if (AudioOut::Instance().Available())
+        Narrator::Install(std::make_shared<Narrator>(std::make_shared<EspeakSpeechEngine>()));
     auto haptics = std::make_shared<SdlHaptics>();
     haptics->Init();
     Haptics::Install(haptics);
@@ -142,6 +147,7 @@ int Application::RunWindowed(World& world) {
         if (!r.ok) code = Say(1, r.Describe());
     }
     // SDL's devices close before the window and SDL itself go.
+    Narrator::Install(nullptr);
     AudioOut::Install(std::make_shared<SilentAudioOut>());
     Haptics::Install(std::make_shared<NullHaptics>());
     return code;

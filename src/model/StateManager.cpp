@@ -117,6 +117,8 @@ StateManagerData StateManager::stateManagerData() const {
     d.menuSound = menuSound_;
     d.menuVibration = menuVibration_;
     d.menuMusic = menuMusic_;
+    d.menuVoice = menuVoice_;
+    d.menuTapDraw = menuTapDraw_;
     return d;
 }
 
@@ -134,6 +136,8 @@ void StateManager::SetStateManagerData(const StateManagerData& data) {
     menuSound_ = data.menuSound;
     menuVibration_ = data.menuVibration;
     menuMusic_ = data.menuMusic;
+    menuVoice_ = data.menuVoice;
+    menuTapDraw_ = data.menuTapDraw;
     collectionsModif = data.collectionsModif;
     passedLevels = data.passedLevels;
     blockedLevelsIndex = data.blockedLevelsIndex;

@@ -94,6 +94,8 @@ std::string StateManagerData::ToJsonText() const {
     j["menuSound"] = menuSound;
     j["menuVibration"] = menuVibration;
     j["menuMusic"] = menuMusic;
+    j["menuVoice"] = menuVoice;
+    j["menuTapDraw"] = menuTapDraw;
     return j.dump(2);
 }
 
@@ -145,7 +147,8 @@ std::optional<StateManagerData> StateManagerData::FromJsonText(std::string_view 
             }
     }
     if (!ReadBool(root, "menuSound", d.menuSound, error) || !ReadBool(root, "menuVibration", d.menuVibration, error) ||
-        !ReadBool(root, "menuMusic", d.menuMusic, error))
+        !ReadBool(root, "menuMusic", d.menuMusic, error) || !ReadBool(root, "menuVoice", d.menuVoice, error) ||
+        !ReadBool(root, "menuTapDraw", d.menuTapDraw, error))
         return std::nullopt;
     return d;
 }

@@ -21,6 +21,9 @@ struct StateManagerData {
     bool menuSound = true;
     bool menuVibration = true;
     bool menuMusic = true;
+    // Added later: files written before them load with the voice on and drawing by drag.
+    bool menuVoice = true;
+    bool menuTapDraw = false;
 
     bool operator==(const StateManagerData&) const = default;
 

@@ -20,6 +20,9 @@ public:
     int LoadClip(const std::string& path) override;
     void Play(int clip, float volume) override;
     bool Available() const override { return true; }
+    void PlaySpeech(const std::vector<std::int16_t>& samples, int sampleRate) override;
+    void StopSpeech() override;
+    bool SpeechPlaying() const override;
 
     // Music streams from its file on SDL_mixer's music channel.
     int LoadMusic(const std::string& path) override;
@@ -29,6 +32,7 @@ public:
     void SetMusicVolume(float volume) override;
 
     static constexpr int kChannels = 16;
+    static constexpr int kSpeechChannel = 0;  // reserved: clips never take it
 
 private:
     SdlAudioOut() = default;
@@ -36,4 +40,5 @@ private:
     std::vector<Mix_Music*> music_;
     int musicVolume_ = -1;
     std::map<std::string, int> byPath_;
+    Mix_Chunk* speech_ = nullptr;
 };
