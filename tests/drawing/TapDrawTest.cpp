@@ -53,7 +53,7 @@ TEST_F(TapDrawTest, DraggingStillWorksWithTheSwitchOn) {
     Move(7, 3);
     Up(7, 3);
     EXPECT_FALSE(drawing->TapDrawRuns());
-    EXPECT_EQ(StateNow(), DrawingSystemState::LineDetected);
+    EXPECT_EQ(Progress::Instance()->ProgressCount(), 1) << "the drag drew and counted the line";
 }
 
 TEST_F(TapDrawTest, WithTheSwitchOffATapDrawsNothing) {

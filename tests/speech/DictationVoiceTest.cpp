@@ -40,7 +40,6 @@ TEST_F(DictationVoiceTest, ItAsksForEachPointThenForTheLineThenNamesTheColourAft
     Down(-2, 0);
     Move(5, -3);
     Up(5, -3);
-    Bookkeep(3);
     EXPECT_EQ(Said(), "A: five, minus three");
     PickColour(ColorIndex::Blue);
     TapGrid(5, -3);
@@ -76,9 +75,7 @@ TEST_F(DictationVoiceTest, AFinishedPictureIsPraisedByName) {
         if (state->colorIndex != figure.colorIndex) PickColour(figure.colorIndex);
         for (const Line& line : figure.lines) {
             DrawLine(line);
-            Bookkeep(2);
         }
-        Bookkeep(1);
     }
     EXPECT_EQ(Said(), "Well done! Your picture is ready: Triangle.");
 }

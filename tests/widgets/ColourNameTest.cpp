@@ -50,7 +50,6 @@ TEST_F(ColourNameTest, TheTaskCardNamesTheColourOfTheCurrentFigure) {
     Frames(1);
     EXPECT_EQ(TaskText(), "red");
     DrawLine(L(1, 1, 2, 2));
-    Bookkeep(3);
     Frames(1);
     EXPECT_EQ(TaskText(), "purple");
     state->language = Languages::Ukrainian;
