@@ -9,6 +9,7 @@
 #include "localization/LanguagesLoader.h"
 #include "model/StateManager.h"
 #include "platform/AudioOut.h"
+#include "platform/EspeakSpeechEngine.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/WindowLoop.h"
 #include "services/ServiceWiring.h"
+#include "speech/Narrator.h"
 
 namespace fs = std::filesystem;
 
@@ -112,6 +114,8 @@ int Application::RunWindowed(World& world) {
     }
     std::shared_ptr<AudioOut> audio = SdlAudioOut::Open();
     AudioOut::Install(audio);
+    // The voice needs a device to be heard; without one it never synthesizes.
+    if (audio->Available()) Narrator::Install(std::make_shared<Narrator>(std::make_shared<EspeakSpeechEngine>()));
     auto haptics = std::make_shared<SdlHaptics>();
     haptics->Init();
     Haptics::Install(haptics);
@@ -148,6 +152,7 @@ int Application::RunWindowed(World& world) {
         if (!r.ok) code = Say(1, r.Describe());
     }
     // SDL's devices close before the window and SDL itself go.
+    Narrator::Install(nullptr);
     AudioOut::Install(std::make_shared<SilentAudioOut>());
     Haptics::Install(std::make_shared<NullHaptics>());
     return code;

@@ -65,8 +65,8 @@ void MusicPlayer::Update() {
         out.PlayMusic(ids_[static_cast<size_t>(wanted)], kFadeInMs);
         playing_ = wanted;
     }
-    // Ducking glides, so the dip under the fanfare is a dip and not a cut.
-    const bool ducked = held_ || Time::timeAsDouble < duckUntil_;
+    // Ducking glides, so the dip under the fanfare or a spoken phrase is a dip and not a cut.
+    const bool ducked = held_ || out.SpeechPlaying() || Time::timeAsDouble < duckUntil_;
     const float target = ducked ? kDuckedVolume : kVolume;
     if (volume_ < 0) {
         volume_ = target;

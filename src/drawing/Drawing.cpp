@@ -66,11 +66,19 @@ void Drawing::OnDestroy() {
 }
 
 void Drawing::PointerDownAction(Vector2 coord) {
-    if (stateManager->IsPointerAllow() && _drawingContext) DrawingStatesPerforming(*_drawingContext, MethodLocation::Down, coord);
+    if (tapDrawing_) return;  // the line being drawn by a tap finishes first
+    if (stateManager->IsPointerAllow() && _drawingContext) {
+        const bool startsLine = _drawingContext->State() == DrawingSystemState::CickDetectBeforeLineDetecting;
+        DrawingStatesPerforming(*_drawingContext, MethodLocation::Down, coord);
+        pressWithoutDrag_ = startsLine && _drawingContext->State() == DrawingSystemState::DrawingLineDetect;
+    }
     Log::Debug("9");
 }
 
 void Drawing::PointerDragAction(Vector2 coord) {
+    if (tapDrawing_) return;
+    if (pressWithoutDrag_ && !IsPointEquivalent(GetDiscreteCoord(coord).ClampedCoord, currentPositions[0].xy()))
+        pressWithoutDrag_ = false;
     if (_drawingContext) DrawingStatesPerforming(*_drawingContext, MethodLocation::Drag, coord);
     Vector3 d = currentPositions[0] - currentPositions[1];
     if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 1)
@@ -79,8 +87,15 @@ void Drawing::PointerDragAction(Vector2 coord) {
 }
 
 void Drawing::PointerUpAction(Vector2 /*coord*/) {
-    // A release is read from the touch state only; the event's position is not used.
-    if (Input::touchCount() >= 1 && Input::GetTouch(0).phase == TouchPhase::Ended) UpActionM();
+    // A tap on an end of the accepted line draws it, with the tapping switch on. The release is
+    // taken as it comes: a quick click can press and release within one frame.
+    if (pressWithoutDrag_ && stateManager->menuTapDraw() && _drawingContext &&
+        _drawingContext->State() == DrawingSystemState::DrawingLineDetect) {
+        StartTapDraw();
+    } else if (Input::touchCount() >= 1 && Input::GetTouch(0).phase == TouchPhase::Ended) {
+        // Otherwise a release is read from the touch state only; the event's position is not used.
+        UpActionM();
+    }
     Log::Debug("16");
 }
 

@@ -83,6 +83,17 @@ public:
     // The current state; nullopt until the component has started.
     std::optional<DrawingSystemState> CurrentState() const;
 
+    // --- a line drawn by a tap ---
+    // Once A and B are accepted, a tap on either end (with the tapping switch on), or a key
+    // press at the aim on either end, draws the line from that end to the other over
+    // kTapDrawSeconds and counts it as a completed drag does.
+    static constexpr float kTapDrawSeconds = 0.35f;
+    // The keyboard's and the gamepad's tap at a grid node: a press there, and when it starts the
+    // line, the line drawn as by a tap (whether or not the tapping switch is on).
+    void TapAtGrid(Vector2 gridPoint);
+    bool TapDrawRuns() const { return tapDrawing_; }
+    Vector2 ScreenPointOfGrid(Vector2 gridPoint) const;
+
     // --- figures and lines ---
     void FigureRead(int index);
     void NextFigureRead();
@@ -186,6 +197,10 @@ private:
     void LeaveCopyOfMarker(Vector3 point);
     void PlaceMarker(Vector2 discreteCoord);
     Routine DefferdResetPoint();
+    void StartTapDraw();
+    Routine TapDrawLine();
+    bool pressWithoutDrag_ = false;  // the press that started the line has not left its node
+    bool tapDrawing_ = false;
     Routine RefreshTextsWhenLocalized();
     Routine PictureUnavailablePopup();
     void RefreshCaptionForState();

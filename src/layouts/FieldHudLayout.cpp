@@ -82,7 +82,8 @@ void BuildFieldHud(Node* canvasNode, Drawing* drawing, const FieldScreenMetrics&
     drawing->checkIcon = check;
 
     // Instruction caption and, in its place while the hand shows the drag, the drawing caption.
-    const Vector2 captionSize{748, hudHeight - kCardHeight - 16};
+    // Both stay clear of the speaker button at the right end and centred on the screen.
+    const Vector2 captionSize{748 - 2 * kSpeakerRoom, hudHeight - kCardHeight - 16};
     const Vector2 captionPos{0, -(kCardHeight + 10 + captionSize.y / 2)};
     TextLabel* caption = ui::Text(hud, "InputCoordinateText", "", 40, captionSize, ui::kTop, captionPos, dark);
     caption->bold = true;

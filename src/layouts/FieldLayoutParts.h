@@ -4,9 +4,14 @@
 #include "layouts/FieldScreenMetrics.h"
 #include "model/Level.h"
 
+class CompositionsLoader;
 class Drawing;
 class FieldManager;
 class Node;
+
+namespace field_widgets {
+struct ColorPanel;
+}
 
 namespace game_field {
 
@@ -25,5 +30,14 @@ void BuildFieldSheet(Node* fieldRoot, FieldManager* field, Drawing* drawing, con
 // cross marks, in a block under the top bar of `canvasNode`; fills the Drawing's labels.
 void BuildFieldHud(Node* canvasNode, Drawing* drawing, const FieldScreenMetrics& metrics, float topBarHeight,
                    float hudHeight);
+// The colour names under the swatches of `panel` and on the task card of `drawing`.
+void BuildColourNames(const field_widgets::ColorPanel& panel, Drawing* drawing);
+
+// Room kept at each end of the caption for the speaker button.
+inline constexpr float kSpeakerRoom = 64;
+
+// The spoken dictation: its voice under `fieldRoot` and the speaker button at the right end of
+// the caption that BuildFieldHud made on `canvasNode`.
+void BuildDictationVoice(Node* fieldRoot, Node* canvasNode, Drawing* drawing, CompositionsLoader* loader);
 
 }  // namespace game_field

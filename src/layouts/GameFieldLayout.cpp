@@ -2,6 +2,7 @@
 
 #include "content/CompositionsLoader.h"
 #include "drawing/Drawing.h"
+#include "drawing/FieldKeyboard.h"
 #include "drawing/LineCollider.h"
 #include "drawing/Palette.h"
 #include "drawing/TouchPad.h"
@@ -73,11 +74,14 @@ GameField BuildGameField(World& world, Node* root) {
     panel.root->SetLocalScale({metrics.panelScale, metrics.panelScale, 1});
     panel.root->SetLocalPosition({0, metrics.bottomUnits / 2, 0});
     drawing->colorsButtonManager = panel.manager;
+    BuildColourNames(panel, drawing);
 
     drawing->_animElements = field_widgets::BuildIndicatorPulse(fieldRoot);
     drawing->_handPointerAnimate =
         field_widgets::BuildHandHint(fieldRoot, drawing->_showWriteLine.Get(), drawing->_inputCoordinateText.Get());
     drawing->_popupAction = field_widgets::BuildInfoPopup(canvasNode);
+    BuildDictationVoice(fieldRoot, canvasNode, drawing, out.compositionsLoader);
+    fieldRoot->AddChild("FieldKeyboard")->AddComponent<FieldKeyboard>()->drawing = drawing;
     fieldRoot->AddComponent<GridScriptHook>()->fieldManager = field;
 
     auto* relayout = canvasNode->AddComponent<GameScreenRelayout>();

@@ -21,6 +21,7 @@ constexpr float kStartButtonY = 110;  // from the bottom of the screen
 constexpr float kHintY = 212;
 constexpr float kDotsY = 262;
 constexpr float kPagesBottom = 300;
+constexpr float kVoiceNoteRoom = 100;
 }  // namespace
 
 OnboardingOverlay BuildOnboarding(World& world, Node* root) {
@@ -50,16 +51,27 @@ OnboardingOverlay BuildOnboarding(World& world, Node* root) {
     for (int i = 0; i < 4; ++i) {
         Node* page = ui::Rect(strip, "Page" + std::to_string(i), {kPageWidth, height}, ui::kCenter, {i * kPageWidth, 0});
         page->SetAnchor(ui::kCenter);
-        ui::Sprite(page, "Picture", "sprites/onboarding_" + std::to_string(i + 1), {picW, picH}, ui::kBottom,
-                   {0, top - picH / 2});
-        TextLabel* caption = ui::Text(page, "Caption", "", 64, {680, 90}, ui::kBottom, {0, top - picH - 24 - 45}, kTextColor);
+        // The last page gives its picture's lower part to the note on the voice.
+        const float ph = i == 3 ? picH - kVoiceNoteRoom : picH;
+        ui::Sprite(page, "Picture", "sprites/onboarding_" + std::to_string(i + 1), {picW * ph / picH, ph}, ui::kBottom,
+                   {0, top - ph / 2});
+        TextLabel* caption = ui::Text(page, "Caption", "", 64, {680, 90}, ui::kBottom, {0, top - ph - 24 - 45}, kTextColor);
         caption->bold = true;
         *captions[static_cast<size_t>(i)] = caption;
         TextLabel* description = ui::Text(page, "Description", "", 40, {680, 240}, ui::kBottom,
-                                          {0, top - picH - 24 - 90 - 12 - 120}, kTextColor);
+                                          {0, top - ph - 24 - 90 - 12 - 120}, kTextColor);
         description->wrap = true;
         description->valign = TextVAlign::Top;
         *descriptions[static_cast<size_t>(i)] = description;
+        if (i == 3) {
+            // The game speaks: the note says so and where its voice is switched off.
+            const float y = top - ph - 24 - 90 - 12 - 240 - 55;
+            ui::Sprite(page, "VoiceIcon", "sprites/icon_voice", {72, 72}, ui::kBottom, {-290, y});
+            TextLabel* note = TableText(page, "VoiceHint", LocalizationTablesName::ON_BOARDING, "voiceHint", 32,
+                                        {560, 84}, ui::kBottom, {50, y}, kTextColor);
+            note->wrap = true;
+            note->align = TextAlign::Left;
+        }
     }
     // One page width apart: ScreenRewind measures its step between them.
     rewind->markerLeft = ui::Rect(canvas, "MarkerLeft", {1, 1}, ui::kCenter, {0, 0});

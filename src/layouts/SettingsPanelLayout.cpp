@@ -11,15 +11,18 @@ using namespace menu_parts;
 namespace {
 
 constexpr float kRowY[3] = {110, -70, -250};
+// Five switches share the height three language rows take.
+constexpr float kSwitchY[5] = {185, 67, -51, -169, -287};
+constexpr float kSwitchSize = 104;
 
 // One switch row: a round button with the switch's icon and the cross shown while it is off,
 // and the switch's name beside it; a tap on the name flips the switch too.
 Node* SwitchRow(Node* group, const std::string& name, const std::string& icon, const std::string& key, float y,
                 std::function<void()> onClick) {
-    Button* b = IconButton(group, name, icon, ui::kCenter, {-190, y}, onClick, 140);
-    Node* cross = ui::Sprite(b->GetNode(), "Cross", "sprites/switch_cross", {128, 128})->GetNode();
-    TextLabel* label = TableText(group, name + "Label", LocalizationTablesName::MENU_SETTINGS, key, 48, {330, 110},
-                                 ui::kCenter, {95, y});
+    Button* b = IconButton(group, name, icon, ui::kCenter, {-200, y}, onClick, kSwitchSize);
+    Node* cross = ui::Sprite(b->GetNode(), "Cross", "sprites/switch_cross", {94, 94})->GetNode();
+    TextLabel* label = TableText(group, name + "Label", LocalizationTablesName::MENU_SETTINGS, key, 40, {360, 110},
+                                 ui::kCenter, {100, y});
     label->align = TextAlign::Left;
     Button* byName = label->GetNode()->AddComponent<Button>();
     byName->pressAnimation = false;  // the text stays still; the icon shows the switch
@@ -94,12 +97,16 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     // The switches.
     Node* switches = ui::Rect(panel, "ButtonsSettings", kSettingsPanelSize);
     menu->buttonsSettings = switches;
-    menu->textSettingsTitle = ui::Text(switches, "Title", "", 56, {540, 90}, ui::kTop, {0, -150}, kTextColor);
+    // Between the back and close buttons: the switches need the height below.
+    menu->textSettingsTitle = ui::Text(switches, "Title", "", 56, {380, 90}, ui::kTop, {0, -95}, kTextColor);
     menu->textSettingsTitle->bold = true;
-    menu->crossSound = SwitchRow(switches, "SoundSwitch", "sprites/icon_sound", "sound", kRowY[0], [menu] { menu->SwitchSound(); });
-    menu->crossVibration = SwitchRow(switches, "VibrationSwitch", "sprites/icon_vibration", "vibration", kRowY[1],
+    menu->crossSound = SwitchRow(switches, "SoundSwitch", "sprites/icon_sound", "sound", kSwitchY[0], [menu] { menu->SwitchSound(); });
+    menu->crossVibration = SwitchRow(switches, "VibrationSwitch", "sprites/icon_vibration", "vibration", kSwitchY[1],
                                      [menu] { menu->SwitchVibration(); });
-    menu->crossMusic = SwitchRow(switches, "MusicSwitch", "sprites/icon_music", "music", kRowY[2], [menu] { menu->SwitchMusic(); });
+    menu->crossMusic = SwitchRow(switches, "MusicSwitch", "sprites/icon_music", "music", kSwitchY[2], [menu] { menu->SwitchMusic(); });
+    menu->crossVoice = SwitchRow(switches, "VoiceSwitch", "sprites/icon_voice", "voice", kSwitchY[3], [menu] { menu->SwitchVoice(); });
+    menu->crossTapDraw = SwitchRow(switches, "TapDrawSwitch", "sprites/icon_tap", "tapDraw", kSwitchY[4],
+                                   [menu] { menu->SwitchTapDraw(); });
 
     // The languages; MenuSettings wires the three buttons itself when it starts.
     Node* langs = ui::Rect(panel, "ButtonsLanguage", kSettingsPanelSize);

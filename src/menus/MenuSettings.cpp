@@ -5,6 +5,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/UpdateText.h"
 #include "menus/ButtonFeedback.h"
+#include "speech/Narrator.h"
 #include "model/StateManager.h"
 #include "platform/Button.h"
 #include "platform/Container.h"
@@ -193,6 +194,8 @@ void MenuSettings::UpdateCrosses() {
     SetActive(crossSound, !stateManager->menuSound());
     SetActive(crossVibration, !stateManager->menuVibration());
     SetActive(crossMusic, !stateManager->menuMusic());
+    SetActive(crossVoice, !stateManager->menuVoice());
+    SetActive(crossTapDraw, !stateManager->menuTapDraw());
 }
 
 void MenuSettings::AfterSwitch() {
@@ -205,6 +208,7 @@ void MenuSettings::AfterSwitch() {
 void MenuSettings::SwitchSound() {
     const bool on = stateManager->SwitchSound();
     SetActive(crossSound, !on);
+    if (!on) Narrator::Instance().Stop();
     AfterSwitch();
 }
 
@@ -217,6 +221,19 @@ void MenuSettings::SwitchVibration() {
 void MenuSettings::SwitchMusic() {
     const bool on = stateManager->SwitchMusic();
     SetActive(crossMusic, !on);
+    AfterSwitch();
+}
+
+void MenuSettings::SwitchVoice() {
+    const bool on = stateManager->SwitchVoice();
+    SetActive(crossVoice, !on);
+    if (!on) Narrator::Instance().Stop();
+    AfterSwitch();
+}
+
+void MenuSettings::SwitchTapDraw() {
+    const bool on = stateManager->SwitchTapDraw();
+    SetActive(crossTapDraw, !on);
     AfterSwitch();
 }
 

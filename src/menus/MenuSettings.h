@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel that every screen carries, the game field included. From the menu button
 // the player opens the panel with three entries: the collection, the switches (sound,
-// vibration, music) and the languages. It keeps its captions in the current language,
+// vibration, music, voice, drawing by tapping) and the languages. It keeps its captions in the current language,
 // refreshes the texts of the screen it sits on after a language change (scriptForUpdateText),
 // saves every switch and language change at once, and stops drawing on the field while open.
 // The open state lives in StateManager (menuCommon, menuSettings, menuLanguages) so it
@@ -61,6 +61,8 @@ public:
     Node* crossSound = nullptr;
     Node* crossVibration = nullptr;
     Node* crossMusic = nullptr;
+    Node* crossVoice = nullptr;
+    Node* crossTapDraw = nullptr;
     Button* englishLanguageButton = nullptr;
     Button* russianLanguageButton = nullptr;
     Button* ukrainianLanguageButton = nullptr;
@@ -96,6 +98,9 @@ public:
     void SwitchSound();
     void SwitchVibration();
     void SwitchMusic();
+    // The spoken dictation, and drawing a line by tapping one of its ends.
+    void SwitchVoice();
+    void SwitchTapDraw();
 
     void EnglishLanguageOn() { LanguageOn(Languages::English); }
     void RussianLanguageOn() { LanguageOn(Languages::Russian); }

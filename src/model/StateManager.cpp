@@ -128,6 +128,8 @@ StateManagerData StateManager::stateManagerData() const {
     d.menuMusic = menuMusic_;
     d.ownPassed = ownPassed;
     d.ownCollection = ownCollection;
+    d.menuVoice = menuVoice_;
+    d.menuTapDraw = menuTapDraw_;
     return d;
 }
 
@@ -147,6 +149,8 @@ void StateManager::SetStateManagerData(const StateManagerData& data) {
     menuMusic_ = data.menuMusic;
     ownPassed = data.ownPassed;
     ownCollection = data.ownCollection;
+    menuVoice_ = data.menuVoice;
+    menuTapDraw_ = data.menuTapDraw;
     collectionsModif = data.collectionsModif;
     passedLevels = data.passedLevels;
     blockedLevelsIndex = data.blockedLevelsIndex;

@@ -89,10 +89,15 @@ public:
     bool menuSound() const { return menuSound_; }
     bool menuVibration() const { return menuVibration_; }
     bool menuMusic() const { return menuMusic_; }
+    // The spoken dictation (heard only while the sound is on too) and drawing a line by a tap.
+    bool menuVoice() const { return menuVoice_; }
+    bool menuTapDraw() const { return menuTapDraw_; }
     // Flip a switch and return its new value; they do not save (the settings menu does).
     bool SwitchSound() { return menuSound_ = !menuSound_; }
     bool SwitchVibration() { return menuVibration_ = !menuVibration_; }
     bool SwitchMusic() { return menuMusic_ = !menuMusic_; }
+    bool SwitchVoice() { return menuVoice_ = !menuVoice_; }
+    bool SwitchTapDraw() { return menuTapDraw_ = !menuTapDraw_; }
 
     int linePassedIndex() const { return linePassedIndex_; }
     void LinePassedIndexIncrement() { ++linePassedIndex_; }
@@ -152,5 +157,7 @@ private:
     bool menuSound_ = true;
     bool menuVibration_ = true;
     bool menuMusic_ = true;
+    bool menuVoice_ = true;
+    bool menuTapDraw_ = false;
     int linePassedIndex_ = 0;
 };

@@ -105,6 +105,8 @@ std::string StateManagerData::ToJsonText() const {
     j["menuMusic"] = menuMusic;
     j["ownPassed"] = ownPassed;
     j["ownCollection"] = ownCollection;
+    j["menuVoice"] = menuVoice;
+    j["menuTapDraw"] = menuTapDraw;
     return j.dump(2);
 }
 
@@ -156,7 +158,8 @@ std::optional<StateManagerData> StateManagerData::FromJsonText(std::string_view 
             }
     }
     if (!ReadBool(root, "menuSound", d.menuSound, error) || !ReadBool(root, "menuVibration", d.menuVibration, error) ||
-        !ReadBool(root, "menuMusic", d.menuMusic, error))
+        !ReadBool(root, "menuMusic", d.menuMusic, error) || !ReadBool(root, "menuVoice", d.menuVoice, error) ||
+        !ReadBool(root, "menuTapDraw", d.menuTapDraw, error))
         return std::nullopt;
     ReadNames(root, "ownPassed", d.ownPassed);
     ReadNames(root, "ownCollection", d.ownCollection);

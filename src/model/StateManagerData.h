@@ -25,6 +25,9 @@ struct StateManagerData {
     // The player's own pictures drawn to the end and collected, by file name.
     std::vector<std::string> ownPassed;
     std::vector<std::string> ownCollection;
+    // Added later: files written before them load with the voice on and drawing by drag.
+    bool menuVoice = true;
+    bool menuTapDraw = false;
 
     bool operator==(const StateManagerData&) const = default;
 

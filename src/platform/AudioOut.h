@@ -1,8 +1,10 @@
 #pragma once
-// Audio output: clips loaded by path, played once with a volume factor, overlapping; and one
-// music channel that streams a looping piece, fading in and out on its own.
+// Audio output: clips loaded by path, played once with a volume factor, overlapping; one
+// music channel that streams a looping piece, fading in and out on its own; and one speech voice.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AudioOut {
 public:
@@ -14,6 +16,11 @@ public:
     // Called by the window's frame loop after each frame: an output may stop its device while
     // nothing plays (Play starts it again first).
     virtual void Idle() {}
+    // Speech has a voice of its own: a new phrase cuts the one still playing, clips keep
+    // playing beside it. Mono 16-bit samples at `sampleRate`.
+    virtual void PlaySpeech(const std::vector<std::int16_t>& samples, int sampleRate) { (void)samples, (void)sampleRate; }
+    virtual void StopSpeech() {}
+    virtual bool SpeechPlaying() const { return false; }
 
     // --- music (one piece at a time, looped; the MusicPlayer drives it) ---
     // Returns a piece id, or -1 when the file cannot be opened.
@@ -38,6 +45,9 @@ public:
     int LoadClip(const std::string&) override { return loaded++; }
     void Play(int clip, float volume) override { lastClip = clip; lastVolume = volume; ++plays; }
     bool Available() const override { return false; }
-    int loaded = 0, plays = 0, lastClip = -1;
+    void PlaySpeech(const std::vector<std::int16_t>& samples, int) override { ++speeches, lastSpeechSamples = samples.size(); }
+    void StopSpeech() override { ++speechStops; }
+    int loaded = 0, plays = 0, lastClip = -1, speeches = 0, speechStops = 0;
+    size_t lastSpeechSamples = 0;
     float lastVolume = 0;
 };

@@ -56,6 +56,8 @@ constexpr int Right = 0x1000 + 101;
 constexpr int Up = 0x1000 + 102;
 constexpr int Down = 0x1000 + 103;
 constexpr int F12 = 0x1000 + 12;
+constexpr int ShiftTab = 0x1000 + 104;                                 // Tab with Shift held
+constexpr int PreviousColour = 0x1000 + 105, NextColour = 0x1000 + 106;  // a gamepad's shoulder buttons
 constexpr int Back = 0x2000;  // the phone's back button, Escape on desktop
 }
 

@@ -19,6 +19,7 @@ std::optional<std::vector<int>> KeyCodesForName(const std::string& name) {
         {"ac back", {Key::Back}},
         {"f12", {Key::F12}},
         {"tab", {Key::Tab}},
+        {"shift+tab", {Key::ShiftTab}},  // the window sends it for Tab with Shift held
         {"return", {Key::Return}},
         {"enter", {Key::Return}},
         {"space", {Key::Space}},

@@ -7,6 +7,7 @@
 #include "platform/Container.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/MainThread.h"
+#include "platform/FocusRing.h"
 #include "platform/MainThreadPump.h"
 #include "platform/World.h"
 #include "services/MainInstaller.h"
@@ -28,6 +29,7 @@ void InstallServices(World& world, Container& container) {
 
     if (!world.PersistentRoot()->FindChild("MainThreadPump"))
         world.PersistentRoot()->AddChild("MainThreadPump")->AddComponent<MainThreadPump>();
+    BuildFocusRing(world.PersistentRoot());
 
     if (auto local = std::dynamic_pointer_cast<LocalAdNetwork>(AdsSdk::Shared())) {
         local->contentLanguage = [] { return LocalizationManager::SelectedLocaleCode(); };

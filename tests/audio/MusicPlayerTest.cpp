@@ -52,6 +52,8 @@ struct MusicOut : AudioOut {
     }
     bool MusicPlaying() const override { return playing >= 0 && (fadeEnd < 0 || Time::timeAsDouble < fadeEnd); }
     void SetMusicVolume(float v) override { volumes.push_back(v); }
+    bool SpeechPlaying() const override { return speaking; }
+    bool speaking = false;
 
     // The piece playing and not fading, or "".
     std::string Now() const { return MusicPlaying() && fadeEnd < 0 ? pieces.at(static_cast<size_t>(playing)) : ""; }
@@ -145,6 +147,18 @@ TEST_F(MusicTest, TheFanfareDucksTheMusicAndItComesBack) {
     Play("wait 2\n");
     EXPECT_FLOAT_EQ(out->volumes.back(), MusicPlayer::kVolume);
     EXPECT_EQ(out->Now(), "field_theme.ogg") << "the dip restarted or stopped the piece";
+}
+
+TEST_F(MusicTest, SpeechDucksTheMusicWhileItPlays) {
+    Play("wait 0.5\n");
+    ASSERT_FLOAT_EQ(out->volumes.back(), MusicPlayer::kVolume);
+    out->speaking = true;
+    Play("wait 0.5\n");
+    EXPECT_FLOAT_EQ(out->volumes.back(), MusicPlayer::kDuckedVolume);
+    out->speaking = false;
+    Play("wait 0.5\n");
+    EXPECT_FLOAT_EQ(out->volumes.back(), MusicPlayer::kVolume);
+    EXPECT_EQ(out->Starts(), 1);
 }
 
 }  // namespace

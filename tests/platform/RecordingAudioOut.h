@@ -16,6 +16,11 @@ struct RecordingAudioOut : AudioOut {
     }
     void Play(int clip, float volume) override { played.emplace_back(clip, volume); }
     bool Available() const override { return true; }
+    // Speech: the sample count of every phrase played, and the stops.
+    std::vector<size_t> speeches;
+    int speechStops = 0;
+    void PlaySpeech(const std::vector<std::int16_t>& samples, int) override { speeches.push_back(samples.size()); }
+    void StopSpeech() override { ++speechStops; }
     // Path of the clip of the i-th play.
     std::string PlayedPath(size_t i) const { return loaded.at(static_cast<size_t>(played.at(i).first)); }
     // Plays of clips whose path contains `part` ("button_click").

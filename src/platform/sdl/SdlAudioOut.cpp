@@ -30,6 +30,7 @@ std::shared_ptr<AudioOut> SdlAudioOut::Open() {
         return std::make_shared<SilentAudioOut>();
     }
     Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kSpeechChannel + 1);
     auto out = std::shared_ptr<SdlAudioOut>(new SdlAudioOut());
     out->device_ = MixerDevice();
     // A finished clip wakes a sleeping frame loop, which then pauses the device.
@@ -56,6 +57,7 @@ SdlAudioOut::~SdlAudioOut() {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    if (speech_) Mix_FreeChunk(speech_);
     for (Mix_Chunk* c : clips_)
         if (c) Mix_FreeChunk(c);
     for (Mix_Music* m : music_)
@@ -123,4 +125,48 @@ void SdlAudioOut::SetMusicVolume(float volume) {
     if (v == musicVolume_) return;
     musicVolume_ = v;
     Mix_VolumeMusic(v);
+}
+
+namespace {
+void PutLe(std::vector<Uint8>& out, Uint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<Uint8>(value >> (8 * i)));
+}
+}  // namespace
+
+void SdlAudioOut::PlaySpeech(const std::vector<std::int16_t>& samples, int sampleRate) {
+    StopSpeech();
+    if (samples.empty() || sampleRate <= 0) return;
+    // A WAV image in memory lets the mixer convert the voice to the device's format.
+    const Uint32 bytes = static_cast<Uint32>(samples.size() * 2);
+    std::vector<Uint8> wav;
+    wav.reserve(44 + bytes);
+    for (char c : std::string("RIFF")) wav.push_back(static_cast<Uint8>(c));
+    PutLe(wav, 36 + bytes, 4);
+    for (char c : std::string("WAVEfmt ")) wav.push_back(static_cast<Uint8>(c));
+    PutLe(wav, 16, 4);
+    PutLe(wav, 1, 2);  // PCM
+    PutLe(wav, 1, 2);  // mono
+    PutLe(wav, static_cast<Uint32>(sampleRate), 4);
+    PutLe(wav, static_cast<Uint32>(sampleRate) * 2, 4);
+    PutLe(wav, 2, 2);
+    PutLe(wav, 16, 2);
+    for (char c : std::string("data")) wav.push_back(static_cast<Uint8>(c));
+    PutLe(wav, bytes, 4);
+    for (std::int16_t s : samples) PutLe(wav, static_cast<Uint16>(s), 2);
+    speech_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!speech_) {
+        Log::Warning(std::string("Cannot play the speech: ") + Mix_GetError());
+        return;
+    }
+    Wake();
+    Mix_Volume(kSpeechChannel, MIX_MAX_VOLUME);
+    Mix_PlayChannel(kSpeechChannel, speech_, 0);
+}
+
+bool SdlAudioOut::SpeechPlaying() const { return Mix_Playing(kSpeechChannel) != 0; }
+
+void SdlAudioOut::StopSpeech() {
+    Mix_HaltChannel(kSpeechChannel);
+    if (speech_) Mix_FreeChunk(speech_);
+    speech_ = nullptr;
 }

@@ -25,6 +25,9 @@ public:
     // Starts the device again if it was paused; every kind of playback calls it first.
     void Wake();
     bool DevicePaused() const { return paused_; }
+    void PlaySpeech(const std::vector<std::int16_t>& samples, int sampleRate) override;
+    void StopSpeech() override;
+    bool SpeechPlaying() const override;
 
     // Music streams from its file on SDL_mixer's music channel.
     int LoadMusic(const std::string& path) override;
@@ -34,6 +37,7 @@ public:
     void SetMusicVolume(float volume) override;
 
     static constexpr int kChannels = 16;
+    static constexpr int kSpeechChannel = 0;  // reserved: clips never take it
 
 private:
     SdlAudioOut() = default;
@@ -43,4 +47,5 @@ private:
     std::map<std::string, int> byPath_;
     SDL_AudioDeviceID device_ = 0;  // the mixer's device; 0 when it could not be told
     bool paused_ = false;
+    Mix_Chunk* speech_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlEventTranslator.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/KeyNames.h"
 
@@ -42,6 +43,7 @@ void SdlEventTranslator::PushPause(bool pause, std::vector<InputEvent>& out) {
 }
 
 void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+    if (gamepads_.Translate(e, out)) return;
     InputEvent ev{};
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -84,8 +86,13 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
             return;
         }
         case SDL_KEYDOWN: {
-            if (e.key.repeat) return;
-            auto codes = KeyCodesForName(SDL_GetKeyName(e.key.keysym.sym));
+            const SDL_Keycode k = e.key.keysym.sym;
+            const bool arrow = k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_UP || k == SDLK_DOWN;
+            // Held arrows repeat (the aim crosses the field); other keys act once per press.
+            if (e.key.repeat && !arrow) return;
+            std::string name = SDL_GetKeyName(k);
+            if (k == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT)) name = "Shift+Tab";
+            auto codes = KeyCodesForName(name);
             if (!codes) return;
             ev.type = InputEvent::Type::Key;
             for (int code : *codes) {

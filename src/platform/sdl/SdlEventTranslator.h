@@ -1,7 +1,7 @@
 #pragma once
 // Turns SDL's events into the engine's InputEvents for the window loop: the mouse is pointer 0,
 // real fingers get small pointer ids (the first finger 0), positions become pixels of the
-// portrait view with the origin at its bottom-left.
+// portrait view with the origin at its bottom-left; game controllers become keys.
 #include <SDL.h>
 
 #include <map>
@@ -9,6 +9,7 @@
 
 #include "platform/Input.h"
 #include "platform/sdl/PortraitViewport.h"
+#include "platform/sdl/SdlGamepads.h"
 
 class SdlEventTranslator {
 public:
@@ -16,6 +17,7 @@ public:
     void SetGeometry(int windowW, int windowH, int drawableW, int drawableH, ViewportRect view);
     // Appends what `e` means to the game (often nothing).
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
+    void CloseGamepads() { gamepads_.CloseAll(); }
 
 private:
     Vector2 FromWindowPoint(float x, float y) const;   // mouse coordinates
@@ -27,4 +29,5 @@ private:
     ViewportRect view_{0, 0, 1, 1};
     std::map<SDL_FingerID, int> fingers_;
     bool paused_ = false;
+    SdlGamepads gamepads_;
 };

@@ -34,6 +34,7 @@ void WindowLoop::WakeUp() {
 
 struct WindowLoop::Impl {
     bool videoStarted = false;
+    bool gamepadsStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* frame = nullptr;  // the portrait view; kept so a frame can be shown again without redrawing
@@ -55,6 +56,8 @@ struct WindowLoop::Impl {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (frameSurface) SDL_FreeSurface(frameSurface);
         if (window) SDL_DestroyWindow(window);
+        translator.CloseGamepads();
+        if (gamepadsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     }
 
@@ -281,6 +284,8 @@ bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error
     if (choice == RendererChoice::Automatic && gpu) probed = GlProbe::RendererString();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL video");
     impl_->videoStarted = true;
+    // Gamepads are welcome, not needed.
+    impl_->gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     Log::Info("Video driver: " + driver);
     // With no display SDL falls back to drivers that show nothing; only take them when asked for.
