@@ -42,8 +42,9 @@ struct DamagedLevelTest : GameSceneTest {
         Seconds(3);
         EXPECT_EQ(Active("Congratulation"), nullptr);
         if (std::filesystem::exists(state->jsonSavePath)) {
-            EXPECT_EQ(Saved()["passedLevels"][0]["levels"][number - 1], false);
-            for (auto& c : Saved()["collectionsModif"][0]["collections"]) EXPECT_NE(c, number);
+            const auto saved = Saved();
+            EXPECT_EQ(saved["passedLevels"][0]["levels"][number - 1], false);
+            for (const auto& c : saved["collectionsModif"][0]["collections"]) EXPECT_NE(c, number);
         }
         EXPECT_EQ(Active("PopupCloseButton"), nullptr) << "no wrong-colour popup without a picture";
         Click("BackButton");
