@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::atomic<long> g_failAfter{-1};
+std::atomic<long> g_completed{0};
 
 std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
@@ -52,6 +53,7 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 void AtomicFile::FailAfterBytes(long bytes) { g_failAfter = bytes; }
+long AtomicFile::CompletedWrites() { return g_completed.load(); }
 
 int AtomicFile::CreateTemporary(const std::string& path, std::string* tmpPath, std::string* error) {
     thread_local std::mt19937_64 random{std::random_device{}()};
@@ -103,5 +105,6 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
         return false;
     }
     SyncFolder(target.parent_path());
+    ++g_completed;
     return true;
 }

@@ -18,6 +18,9 @@ public:
     // made again when it has gone.
     static bool Write(const std::string& path, const std::string& text, std::string* error);
 
+    // Writes completed by this process (a completed picture is one write, not two).
+    static long CompletedWrites();
+
     // The write seam of tests: once `bytes` bytes of a write have gone out, further writes fail as
     // a full disk would (-1 turns it off).
     static void FailAfterBytes(long bytes);
