@@ -12,6 +12,7 @@
 #include "platform/Resources.h"
 #include "platform/TextWrap.h"
 #include "platform/sdl/Mesh2D.h"
+#include "platform/sdl/PngWriter.h"
 
 namespace {
 // fontconfig reads its configuration once; every renderer shares the answer.
@@ -577,9 +578,10 @@ bool SdlRenderer::SavePng(const std::string& path) {
     int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
+    std::string error = "reading the pixels failed";
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::Warning("Cannot write the screenshot " + path + ": " + SDL_GetError());
+              PngWriter::Save(shot, path, &error);
+    if (!ok) Log::Warning("Cannot write the screenshot " + path + ": " + error);
     SDL_FreeSurface(shot);
     return ok;
 }
