@@ -149,6 +149,7 @@ StateManagerData StateManager::stateManagerData() const {
     d.ownCollection = ownCollection;
     d.menuVoice = menuVoice_;
     d.menuTapDraw = menuTapDraw_;
+    d.unknown = unknown_;
     return d;
 }
 
@@ -173,6 +174,7 @@ void StateManager::SetStateManagerData(const StateManagerData& data) {
     collectionsModif = data.collectionsModif;
     passedLevels = data.passedLevels;
     blockedLevelsIndex = data.blockedLevelsIndex;
+    unknown_ = data.unknown;
     ClampLoadedValues();
 }
 

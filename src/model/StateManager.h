@@ -189,5 +189,6 @@ private:
     bool lastSaveFailed_ = false;
     bool savingBlocked_ = false;
     int saveBatchDepth_ = 0;
+    StateManagerData::Unknown unknown_;  // a newer build's part of the save, written back as it was
     bool saveDue_ = false;
 };

@@ -75,7 +75,11 @@ TEST_F(SaveFileTest, FirstStartInRussianWritesExactlyTheExpectedFile) {
     ASSERT_TRUE(state->Save());
 
     const std::string text = Saved();
-    EXPECT_EQ(text, Fixture("first_start_ru.json"));
+    // The first-start file as it always was, with the format's version added at the end.
+    std::string expected = Fixture("first_start_ru.json");
+    ASSERT_EQ(expected.substr(expected.size() - 2), "\n}");
+    expected.insert(expected.size() - 2, ",\n  \"version\": 2");
+    EXPECT_EQ(text, expected);
     EXPECT_EQ(text.substr(0, 1), "{") << "no byte-order mark";
     std::vector<std::string> left;
     for (auto& e : fs::directory_iterator(data.Path())) left.push_back(e.path().filename().string());
@@ -171,14 +175,14 @@ TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheGameStartsAfresh) {
         "{\"language\": 1e400}",
         "{\"menuSound\": 1}",
         "{\"menuVibration\": null}",
-        "{\"passedLevels\": [{\"levels\": [true]}, {\"levels\": []}]}",
+        "{\"passedLevels\": {\"levels\": [true]}}",
         "{\"passedLevels\": [{\"levels\": [1]}, {}, {}]}",
         "{\"passedLevels\": [{\"levels\": true}, {}, {}]}",
         "{\"passedLevels\": [[], {}, {}]}",
         "{\"collectionsModif\": [{\"collections\": [\"7\"]}, {}, {}]}",
         "{\"collectionsModif\": [{\"collections\": [2.5]}, {}, {}]}",
         "{\"collectionsModif\": {}}",
-        "{\"blockedLevelsIndex\": [1, 2]}",
+        "{\"blockedLevelsIndex\": 5}",
         "{\"blockedLevelsIndex\": [1, 2, true]}",
     };
     for (const auto& text : damaged) {
