@@ -108,7 +108,7 @@ int SdlAudioOut::LoadMusic(const std::string& path) {
     // The music streams from its file while it plays; a FIFO or a folder there is refused first.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        Log::Warning("Cannot load the music " + path + ": not a regular file");
+        Log::Warning("Cannot load the music " + path + (std::filesystem::exists(file, ec) ? ": not a regular file" : ": no such file"));
         return -1;
     }
     Mix_Music* music = Mix_LoadMUS(file.c_str());
