@@ -35,9 +35,10 @@ struct Outcome {
     std::string err;
 };
 
-// The game with a script that flips the music switch (a save), as nobody when we are root.
-Outcome Play(const TempFolder& data, const TempFolder& scripts) {
-    scripts.Write("music.txt", "wait 2\nclick MenuButton\nwait 0.5\nclick SettingsButton\nwait 0.5\nclick MusicSwitch\nwait 0.5\n");
+// The game with a script that flips the music switch (a save), as nobody when we are root;
+// `first` comes before it.
+Outcome Play(const TempFolder& data, const TempFolder& scripts, const std::string& first) {
+    scripts.Write("music.txt", "wait 2\n" + first + "click MenuButton\nwait 0.5\nclick SettingsButton\nwait 0.5\nclick MusicSwitch\nwait 0.5\n");
     std::vector<std::string> argv;
     if (::geteuid() == 0)
         argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", GRIDPAPER_BINARY};
@@ -96,7 +97,9 @@ TEST(UnreadableSaveTest, WhatCannotBeReadIsKeptAndNeverWrittenOver) {
             ASSERT_EQ(::chmod(data.Path().c_str(), 0555), 0);
         }
 
-        Outcome run = Play(data, scripts);
+        // Where nothing can be saved, the main menu says so (a click fails on a hidden notice).
+        const bool blocked = c.kind == Kind::NoPermissionInReadOnlyFolder;
+        Outcome run = Play(data, scripts, blocked ? "click SaveBlockedNotice\n" : "");
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "killed while waiting?\n" << run.err;
         ::chmod(data.Path().c_str(), 0755);
 
