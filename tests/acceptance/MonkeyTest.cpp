@@ -6,7 +6,7 @@
 // undefined-behaviour error ends the run. The game starts from a save with pictures in every
 // collection and several levels passed, and the window changes size now and then. After every
 // frame nothing passed or collected may have gone, except a picture taken out of the collection
-// with "Remove last" (its button, or the yes of its confirm dialog, the last thing tapped); a
+// with "Remove last" (the yes of its confirm dialog being the last thing tapped); a
 // relaunch reads the save again, so a loss on disk shows too. At the end the game still runs and
 // the save file parses and holds only valid values. The plain debug build runs a tenth of the events (the
 // sanitizer build is where the full run proves something a debug run cannot).
@@ -98,9 +98,7 @@ private:
     // What has been passed or collected so far; (difficulty, level number).
     std::set<std::pair<int, int>> passed_, collected_;
 
-    static bool RemovesAPicture(const std::string& name) {
-        return name == "RemoveLastButton" || name == "RemoveConfirmYesButton";
-    }
+    static bool RemovesAPicture(const std::string& name) { return name == "RemoveConfirmYesButton"; }
     // Takes in what is new and reports what has gone.
     void Remember() {
         const StateManager* state = StateManager::GetInstance();
