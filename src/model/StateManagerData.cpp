@@ -65,7 +65,7 @@ bool ReadPerLevelLists(const json& root, const char* key, const char* inner, std
     return true;
 }
 
-// Keys this build reads; everything else is kept as it is.
+// Keys this build reads; everything else is kept as it is. A new key of the save goes here too.
 constexpr std::array<std::string_view, 12> kKnownKeys{
     "language",  "collectionsModif", "passedLevels", "blockedLevelsIndex", "menuSound",   "menuVibration",
     "menuMusic", "ownPassed",        "ownCollection", "menuVoice",          "menuTapDraw", "version"};
@@ -122,7 +122,9 @@ std::string StateManagerData::ToJsonText() const {
     j["menuVoice"] = menuVoice;
     j["menuTapDraw"] = menuTapDraw;
     j["version"] = kVersion;
-    for (const auto& [key, text] : unknown.keys) j[key] = ordered_json::parse(text);
+    // A key this build writes itself always wins over a kept copy of it.
+    for (const auto& [key, text] : unknown.keys)
+        if (!j.contains(key)) j[key] = ordered_json::parse(text);
     return j.dump(2);
 }
 
