@@ -4,14 +4,14 @@
 #   fuzz/run.sh                      every target, 60 s each
 #   fuzz/run.sh level_file 600       one target for ten minutes
 #   fuzz/run.sh all 10               what CI runs
-# Targets: level_file save_file word_table localization_table script
+# Targets: level_file save_file word_table localization_table script campaigns banner_records preferences
 # New inputs go to build/fuzz/work/<target> (not committed); crashes to build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 target=${1:-all}
 seconds=${2:-60}
-all=(level_file save_file word_table localization_table script)
+all=(level_file save_file word_table localization_table script campaigns banner_records preferences)
 if [[ $target == all ]]; then targets=("${all[@]}"); else targets=("$target"); fi
 for t in "${targets[@]}"; do
   [[ " ${all[*]} " == *" $t "* ]] || { echo "unknown target: $t (one of: ${all[*]})" >&2; exit 2; }

@@ -49,6 +49,19 @@ int Application::Prepare() {
         Device::SetPersistentDataPath(options_.dataDir);
         Preferences::Reload();
     }
+    // Before anything in the folder is read: a second copy would later write its own memory
+    // over the first one's save.
+    {
+        const std::string folder = Device::PersistentDataPath();
+        std::string error;
+        switch (lock_.Acquire(folder, &error)) {
+            case DataFolderLock::Result::HeldByAnother:
+                std::printf("gridpaper is already running with the data folder '%s'\n", folder.c_str());
+                return 0;
+            case DataFolderLock::Result::Failed: Log::Warning("Data folder not locked: " + error); break;
+            case DataFolderLock::Result::Acquired: break;
+        }
+    }
     if (!options_.systemLanguage.empty()) Device::SetSystemLanguage(options_.systemLanguage);
     Device::SetReachabilityOverride(options_.reachability);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/LaunchOptions.h"
+#include "platform/DataFolderLock.h"
 
 class World;
 
@@ -25,4 +26,5 @@ private:
     LaunchOptions options_;
     std::string argv0_;
     std::string script_;
+    DataFolderLock lock_;  // held for the whole run
 };

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "platform/KeyNames.h"
 #include "platform/RenderBackend.h"
@@ -53,7 +54,9 @@ ScriptResult Fail(int line, std::string reason) { return {false, line, std::move
 }  // namespace
 
 ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& out) {
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {

@@ -20,8 +20,9 @@ LevelLoadResult CompositionsLoader::LoadLevelFromJSON2(Level level, int count) {
         Log::Error(result.Message());
         return result;
     };
-    auto text = Resources::LoadText(resource);
-    if (!text) return fail("no such resource");
+    std::string readError;
+    auto text = Resources::LoadText(resource, &readError);
+    if (!text) return fail(readError);
     std::string newTitle, newAreaSize, error;
     if (!LevelFileReader::Read(*text, scratch_, newTitle, newAreaSize, error)) return fail(error);
     // Swapping keeps `figures` the same list object and both lists' storage for the next load.

@@ -104,6 +104,7 @@ CongratulationPanel BuildCongratulationPanel(Node* canvasNode) {
     TextLabel* added = ui::Text(card, "AddedToCollection", "", 32, {kCard.x - 80, 46}, ui::kTop, {0, -930 - 23},
                                 {92, 101, 116, 255});
     Localized(added, "addedToCollection");
+    out.kept = added;
 
     const Color pale{232, 242, 255, 255}, dark = ToColor(kAccentDarkColor);
     TextLabel* againCaption = nullptr;

@@ -99,6 +99,7 @@ void BuildGameScene(World& world, Node* root) {
     congratulation->titleText = panel.title;
     congratulation->levelText = panel.level;
     congratulation->pictureNameText = panel.pictureName;
+    congratulation->keptText = panel.kept;
     congratulation->nextText = panel.next;
     congratulation->_closeBannerButton = promotion.closeButton;
 

@@ -52,6 +52,7 @@ struct CongratulationPanel {
     TextLabel* title = nullptr;
     TextLabel* level = nullptr;
     TextLabel* pictureName = nullptr;
+    TextLabel* kept = nullptr;  // "in your collection", or that it could not be saved
     TextLabel* next = nullptr;
     Button* again = nullptr;
     Button* nextButton = nullptr;

@@ -110,6 +110,11 @@ void BuildMainMenu(World& world, Node* root) {
                                           "sprites/difficulty_medium", "rangeMedium", [screen] { screen->MediumSceneLoad(); });
     screen->textHard = DifficultyButton(canvas, "HardButton", buttonSize, mix(0.249f, 0.213f), kHardColor,
                                         "sprites/difficulty_hard", "rangeHard", [screen] { screen->HardSceneLoad(); });
+    // Shown once, when the save file could be neither read nor moved aside.
+    TextLabel* notice = TableText(canvas, "SaveBlockedNotice", LocalizationTablesName::MAIN_MENU, "saveBlocked", 30,
+                                  {700, 44}, {0.5f, mix(0.025f, 0.04f)}, {}, ToColor(kAxisColor));
+    notice->GetNode()->SetActive(false);
+    screen->saveNotice = notice->GetNode();
 
     // Made before the panel so the dimming covers it; bound once the dialog exists.
     Button* exitButton = IconButton(canvas, "ExitButton", "sprites/icon_exit", ui::kTopLeft,

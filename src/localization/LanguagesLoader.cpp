@@ -19,10 +19,11 @@ void LanguagesLoader::Load() {
     for (const auto& file : Resources::List(kWordsFolder, ".json")) {
         const std::string name = std::string(kWordsFolder) + "/" + file;
         auto& table = langs.emplace_back();
-        auto text = Resources::LoadText(name);
+        std::string error;
+        auto text = Resources::LoadText(name, &error);
         auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!j.is_object()) {
-            Log::Error("Word table " + name + " could not be read");
+            Log::Error("Word table " + name + " could not be read" + (text ? " (not a JSON object)" : " (" + error + ")"));
             continue;
         }
         for (auto& [key, value] : j.items()) {

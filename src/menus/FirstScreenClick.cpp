@@ -52,9 +52,11 @@ void FirstScreenClick::Start() {
     if (StateManager::SaveFileExists()) stateManager->Load();
     languagesLoader->Load();
     stateManager->wasRun = true;
+    if (saveNotice) saveNotice->SetActive(stateManager->SavingBlocked());
     // Asked again rather than remembered: a damaged file is moved aside by Load, and the game
     // then starts afresh from the device language and writes a new file.
-    if (!StateManager::SaveFileExists()) GetSystemLanguage();
+    // A save that cannot be read is not this child's language either.
+    if (!StateManager::SaveFileExists() || stateManager->SavingBlocked()) GetSystemLanguage();
     // The wait outlives this scene, which a game opened on a level leaves at once.
     if (FirstStart* first = FirstStart::Instance()) first->WaitForLocalization();
     else StartRoutine(LocalizationInitializeTestting());

@@ -40,6 +40,7 @@ public:
     TextLabel* textMedium = nullptr;
     TextLabel* textHard = nullptr;
     TextLabel* textCaption = nullptr;
+    Node* saveNotice = nullptr;  // says, on the first start only, that nothing can be saved
     Node* canvasOnboarding = nullptr;
     // From StateManager when the screen starts.
     Handle<SoundPlayer> soundPlayer;

@@ -33,7 +33,7 @@ void LevelItem::LoadLevel() {
         return;
     }
     const Level level = stateManager->level;
-    if (number > stateManager->blockedLevelsIndex[LevelIndex(level)] + 1) return;  // locked
+    if (static_cast<std::int64_t>(number) > static_cast<std::int64_t>(stateManager->blockedLevelsIndex[LevelIndex(level)]) + 1) return;  // locked
     stateManager->ownPicture.clear();
     stateManager->levelDrawing[level] = number;
     stateManager->currentCollectionIndexes[LevelIndex(level)] = number;

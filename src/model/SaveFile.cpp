@@ -12,77 +12,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-long g_failAfter = -1;
-
 std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& text, std::string* error) {
-    size_t done = 0;
-    while (done < text.size()) {
-        size_t chunk = text.size() - done;
-        if (g_failAfter >= 0) {
-            if (done >= static_cast<size_t>(g_failAfter)) {
-                errno = ENOSPC;
-                *error = ErrnoText("write");
-                return false;
-            }
-            chunk = std::min(chunk, static_cast<size_t>(g_failAfter) - done);
-        }
-        ssize_t n = ::write(fd, text.data() + done, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            *error = ErrnoText("write");
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here does not undo a completed rename.
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 }  // namespace
 
-void SaveFile::FailWritesAfterBytesForTests(long bytes) { g_failAfter = bytes; }
+void SaveFile::FailWritesAfterBytesForTests(long bytes) { AtomicFile::FailAfterBytes(bytes); }
 
 bool SaveFile::WriteAtomically(const std::string& path, const std::string& text, std::string* error) {
-    std::string scratch;
-    if (!error) error = &scratch;
-    const fs::path target(path);
-    // The process id keeps two running copies of the game from sharing a temporary file.
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error = ErrnoText(("open " + tmp).c_str());
-        return false;
-    }
-    bool ok = WriteAll(fd, text, error);
-    if (ok && ::fsync(fd) != 0) {
-        *error = ErrnoText("fsync");
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        *error = ErrnoText("close");
-        ok = false;
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        *error = ErrnoText(("rename to " + path).c_str());
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
+    return AtomicFile::Write(path, text, error);
 }
 
 int SaveFile::RemoveStaleTemporaries(const std::string& path) {
@@ -93,8 +35,13 @@ int SaveFile::RemoveStaleTemporaries(const std::string& path) {
     for (const auto& e : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
         const std::string name = e.path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        // ".tmp<pid>.<random>"; older builds wrote ".tmp<pid>".
+        std::string digits = name.substr(prefix.size());
+        if (auto dot = digits.find('.'); dot != std::string::npos) {
+            if (dot + 1 == digits.size() || digits.find_first_not_of("0123456789abcdef", dot + 1) != std::string::npos) continue;
+            digits.resize(dot);
+        }
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
         const pid_t pid = static_cast<pid_t>(std::stol(digits));
         if (pid <= 0 || pid == ::getpid()) continue;
         // Only a process that is certainly gone; EPERM means it runs under another user.
@@ -104,18 +51,12 @@ int SaveFile::RemoveStaleTemporaries(const std::string& path) {
     return removed;
 }
 
-std::optional<std::string> SaveFile::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
-}
+std::optional<std::string> SaveFile::Read(const std::string& path) { return RegularFile::ReadText(path); }
 
 bool SaveFile::Exists(const std::string& path) {
+    // Anything in the save's place counts: a folder or an unreadable file is not a first start.
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
 std::optional<std::string> SaveFile::MoveAside(const std::string& path, std::string* error) {

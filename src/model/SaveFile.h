@@ -7,13 +7,14 @@
 
 class SaveFile {
 public:
-    // Writes `text` to a temporary file in the same folder, flushes it to disk and renames it
-    // over `path`, so a crash or a full disk leaves either the old file or the new one. On
-    // failure the old file is untouched, the temporary file is removed and `error` says why.
+    // AtomicFile::Write: a new temporary file in the same folder, flushed and renamed over
+    // `path`, so a crash or a full disk leaves either the old file or the new one.
     static bool WriteAtomically(const std::string& path, const std::string& text, std::string* error);
 
-    // The whole file, or nothing when it does not exist or cannot be read.
+    // The whole file, or nothing when it does not exist or cannot be read (only a regular file
+    // is read).
     static std::optional<std::string> Read(const std::string& path);
+    // Whether anything (a file, a folder, a link) is in that place.
     static bool Exists(const std::string& path);
 
     // Renames `path` to `path.corrupt`, or `path.corrupt.1`, `.2`, ... when that name is taken,

@@ -8,6 +8,7 @@
 #include "model/SaveFile.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 StateManager* StateManager::GetInstance() {
     static StateManager instance;
@@ -18,7 +19,7 @@ void StateManager::ResetForTests() { *this = StateManager(); }
 
 void StateManager::LevelDrawingIncrement(Level lvl) {
     const std::int32_t a = levelDrawing[lvl];
-    if (a < maxLevelDrawing[lvl] && a < blockedLevelsIndex[LevelIndex(lvl)] + 1) levelDrawing[lvl] = a + 1;
+    if (a < maxLevelDrawing[lvl] && static_cast<std::int64_t>(a) <= blockedLevelsIndex[LevelIndex(lvl)]) levelDrawing[lvl] = a + 1;
 }
 
 void StateManager::PassedLevelsSet(int index, bool passed) {
@@ -77,17 +78,30 @@ bool StateManager::SaveFileExists() { return SaveFile::Exists(SaveFilePath()); }
 
 std::string StateManager::SaveFilePath() { return Device::PersistentDataPath() + std::string(Config::FilePathSettings); }
 
+StateManager::SaveTogether::~SaveTogether() {
+    if (--state_.saveBatchDepth_ == 0 && state_.saveDue_) state_.Save();
+}
+
 bool StateManager::Save() {
+    if (saveBatchDepth_ > 0) {
+        saveDue_ = true;
+        return true;
+    }
+    saveDue_ = false;
+    if (savingBlocked_) {
+        // Said once, when saving was turned off; every picture's card says it again.
+        lastSaveFailed_ = true;
+        return false;
+    }
     if (jsonSavePath.empty()) {
         Log::Error("Save: the save file path is not set; nothing written");
+        lastSaveFailed_ = true;
         return false;
     }
     std::string error;
-    if (!SaveFile::WriteAtomically(jsonSavePath, stateManagerData().ToJsonText(), &error)) {
-        Log::Error("Save: could not write " + jsonSavePath + ": " + error);
-        return false;
-    }
-    return true;
+    lastSaveFailed_ = !SaveFile::WriteAtomically(jsonSavePath, stateManagerData().ToJsonText(), &error);
+    if (lastSaveFailed_) Log::Error("Save: could not write " + jsonSavePath + ": " + error);
+    return !lastSaveFailed_;
 }
 
 bool StateManager::Load() {
@@ -95,22 +109,27 @@ bool StateManager::Load() {
     // A write cut off by a kill leaves its temporary file; the save itself is whole either way.
     if (int stale = SaveFile::RemoveStaleTemporaries(path); stale > 0)
         Log::Info("Load: removed " + std::to_string(stale) + " temporary file(s) of interrupted saves");
-    auto text = SaveFile::Read(path);
-    if (!text) {
-        if (SaveFile::Exists(path)) Log::Error("Load: could not read " + path);
-        return false;
+    RegularFile::Contents contents = RegularFile::Read(path);
+    if (contents.status == RegularFile::Status::Missing) return false;
+    std::string problem;
+    std::optional<StateManagerData> data;
+    if (!contents.ok()) {
+        problem = "cannot be read: " + contents.reason;
+    } else {
+        data = StateManagerData::FromJsonText(contents.text, stateManagerData(), &problem);
+        if (!data) problem = "is damaged (" + problem + ")";
     }
-    std::string error;
-    auto data = StateManagerData::FromJsonText(*text, stateManagerData(), &error);
     if (!data) {
+        // Whatever is there may be a child's progress: never write over it.
         std::string moveError;
-        auto aside = SaveFile::MoveAside(path, &moveError);
-        if (aside)
-            Log::Warning("Load: the save file " + path + " is damaged (" + error + "); it was moved to " + *aside +
+        if (auto aside = SaveFile::MoveAside(path, &moveError)) {
+            Log::Warning("Load: the save file " + path + " " + problem + "; it was moved to " + *aside +
                          " and the game starts from the initial state");
-        else
-            Log::Error("Load: the save file " + path + " is damaged (" + error + ") and could not be moved aside (" +
-                       moveError + "); the game starts from the initial state");
+        } else {
+            savingBlocked_ = true;
+            Log::Error("Load: the save file " + path + " " + problem + " and could not be moved aside (" + moveError +
+                       "); the game plays on without saving, so that file stays as it is");
+        }
         return false;
     }
     SetStateManagerData(*data);
@@ -130,6 +149,7 @@ StateManagerData StateManager::stateManagerData() const {
     d.ownCollection = ownCollection;
     d.menuVoice = menuVoice_;
     d.menuTapDraw = menuTapDraw_;
+    d.unknown = unknown_;
     return d;
 }
 
@@ -154,4 +174,34 @@ void StateManager::SetStateManagerData(const StateManagerData& data) {
     collectionsModif = data.collectionsModif;
     passedLevels = data.passedLevels;
     blockedLevelsIndex = data.blockedLevelsIndex;
+    unknown_ = data.unknown;
+    ClampLoadedValues();
+}
+
+void StateManager::ClampLoadedValues() {
+    for (Level d : kAllLevels) {
+        const int i = LevelIndex(d);
+        const std::string name(LevelName(d));
+        // Level 1 is always open; past the default every level is open anyway.
+        std::int32_t& open = blockedLevelsIndex[i];
+        const std::int32_t limit = std::max<std::int32_t>(kBlockedLevelsIndexOpen, maxLevelDrawing[d]);
+        if (open < 0 || open > limit) {
+            const std::int32_t nearest = std::clamp<std::int32_t>(open, 0, limit);
+            Log::Warning("Saved state: blockedLevelsIndex of " + name + " was " + std::to_string(open) + "; using " +
+                         std::to_string(nearest));
+            open = nearest;
+        }
+        // A collection holds each picture of the difficulty at most once; other numbers name no
+        // picture (the level count is known from the first start on).
+        auto& list = collectionsModif[i].collections;
+        const std::int32_t count = maxLevelDrawing[d];
+        std::vector<std::int32_t> kept;
+        kept.reserve(list.size());
+        for (std::int32_t n : list) {
+            const bool inRange = n >= 1 && (count <= 0 || n <= count);
+            if (inRange && std::find(kept.begin(), kept.end(), n) == kept.end()) kept.push_back(n);
+            else Log::Warning("Saved state: collection entry " + std::to_string(n) + " of " + name + " left out");
+        }
+        list = std::move(kept);
+    }
 }

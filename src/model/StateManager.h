@@ -130,12 +130,33 @@ public:
 
     // Writes the whole save file to jsonSavePath. A failure is logged and leaves the state as it
     // is; the next save writes the whole file again. Returns whether the file was written.
+    // Inside a SaveTogether scope it only marks the save as due; the scope writes once.
     bool Save();
     // Reads the save file from the persistent data folder and applies it. A missing file is not
-    // an error. An unreadable file (not JSON, wrong types) is moved aside as
-    // saveload_1.json.corrupt (numbered when that name is taken), a warning is logged and the
-    // state stays as it is. Returns whether a file was applied.
+    // an error. A file that cannot be read (permissions, an I/O error, a folder in its place) or
+    // understood (not JSON, wrong types) is moved aside as saveload_1.json.corrupt (numbered
+    // when that name is taken), a warning is logged and the state stays as it is. When it cannot
+    // be moved, saving is off for the rest of the run so that it is never written over. Values
+    // out of range are replaced by the nearest valid one, with a warning. Returns whether a file
+    // was applied.
     bool Load();
+    // Whether the latest save failed (or saving is off); the congratulation card says so.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
+    bool SavingBlocked() const { return savingBlocked_; }
+
+    // Changes made while one lives are written in one save when the outermost one ends, so a
+    // failure between them never leaves one on disk without the other (a completed picture: its
+    // collection entry and its passed flag).
+    class SaveTogether {
+    public:
+        explicit SaveTogether(StateManager& state) : state_(state) { ++state_.saveBatchDepth_; }
+        ~SaveTogether();
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+
+    private:
+        StateManager& state_;
+    };
     // The persisted subset; setting it applies a record as Load does (language first, handed to
     // the localization service, then the switches, then the lists).
     StateManagerData stateManagerData() const;
@@ -146,8 +167,13 @@ public:
     // Whether that file exists (the main menu's first start loads it only then).
     static bool SaveFileExists();
 
+    // The unlock limit that opens every level (the initial value).
+    static constexpr std::int32_t kBlockedLevelsIndexOpen = 1000;
+
 private:
     StateManager() = default;
+    // Replaces out-of-range values just applied from a save by the nearest valid ones.
+    void ClampLoadedValues();
     StateManager(const StateManager&) = delete;
     StateManager& operator=(StateManager&&) = default;  // ResetForTests only
 
@@ -160,4 +186,9 @@ private:
     bool menuVoice_ = true;
     bool menuTapDraw_ = false;
     int linePassedIndex_ = 0;
+    bool lastSaveFailed_ = false;
+    bool savingBlocked_ = false;
+    int saveBatchDepth_ = 0;
+    StateManagerData::Unknown unknown_;  // a newer build's part of the save, written back as it was
+    bool saveDue_ = false;
 };

@@ -1,5 +1,6 @@
 #include "model/StateManagerData.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -22,17 +23,21 @@ bool ReadInt32(const json& v, std::int32_t& out) {
 }
 
 // A per-difficulty array of objects holding one list under `inner`; `readItem` checks one entry.
+// Difficulties past the array's end keep their current list; entries past ours go to `beyond`.
 template <class Record, class Item, class ReadItem>
 bool ReadPerLevelLists(const json& root, const char* key, const char* inner, std::array<Record, kLevelCount>& out,
-                       std::vector<Item> Record::*list, ReadItem readItem, std::string* error) {
+                       std::vector<Item> Record::*list, ReadItem readItem, std::vector<std::string>& beyond,
+                       std::string* error) {
     auto it = root.find(key);
     if (it == root.end()) return true;
     const std::string name = std::string("\"") + key + "\"";
-    if (!it->is_array() || it->size() != kLevelCount) {
-        *error = name + " is not an array of " + std::to_string(kLevelCount) + " entries";
+    if (!it->is_array()) {
+        *error = name + " is not an array";
         return false;
     }
-    for (int d = 0; d < kLevelCount; ++d) {
+    beyond.clear();
+    for (size_t d = kLevelCount; d < it->size(); ++d) beyond.push_back((*it)[d].dump());
+    for (size_t d = 0; d < std::min<size_t>(kLevelCount, it->size()); ++d) {
         const json& rec = (*it)[d];
         const std::string where = name + "[" + std::to_string(d) + "]";
         if (!rec.is_object()) {
@@ -59,6 +64,11 @@ bool ReadPerLevelLists(const json& root, const char* key, const char* inner, std
     }
     return true;
 }
+
+// Keys this build reads; everything else is kept as it is. A new key of the save goes here too.
+constexpr std::array<std::string_view, 12> kKnownKeys{
+    "language",  "collectionsModif", "passedLevels", "blockedLevelsIndex", "menuSound",   "menuVibration",
+    "menuMusic", "ownPassed",        "ownCollection", "menuVoice",          "menuTapDraw", "version"};
 
 bool ReadBool(const json& root, const char* key, bool& out, std::string* error) {
     auto it = root.find(key);
@@ -90,6 +100,7 @@ std::string StateManagerData::ToJsonText() const {
         o["collections"] = c.collections;
         collections.push_back(std::move(o));
     }
+    for (const auto& text : unknown.collectionsModif) collections.push_back(ordered_json::parse(text));
     j["collectionsModif"] = std::move(collections);
     ordered_json passed = ordered_json::array();
     for (const auto& p : passedLevels) {
@@ -98,8 +109,11 @@ std::string StateManagerData::ToJsonText() const {
         for (bool b : p.levels) o["levels"].push_back(b);
         passed.push_back(std::move(o));
     }
+    for (const auto& text : unknown.passedLevels) passed.push_back(ordered_json::parse(text));
     j["passedLevels"] = std::move(passed);
-    j["blockedLevelsIndex"] = blockedLevelsIndex;
+    ordered_json blocked = blockedLevelsIndex;
+    for (const auto& text : unknown.blockedLevelsIndex) blocked.push_back(ordered_json::parse(text));
+    j["blockedLevelsIndex"] = std::move(blocked);
     j["menuSound"] = menuSound;
     j["menuVibration"] = menuVibration;
     j["menuMusic"] = menuMusic;
@@ -107,6 +121,10 @@ std::string StateManagerData::ToJsonText() const {
     j["ownCollection"] = ownCollection;
     j["menuVoice"] = menuVoice;
     j["menuTapDraw"] = menuTapDraw;
+    j["version"] = kVersion;
+    // A key this build writes itself always wins over a kept copy of it.
+    for (const auto& [key, text] : unknown.keys)
+        if (!j.contains(key)) j[key] = ordered_json::parse(text);
     return j.dump(2);
 }
 
@@ -142,21 +160,30 @@ std::optional<StateManagerData> StateManagerData::FromJsonText(std::string_view 
         return true;
     };
     if (!ReadPerLevelLists(root, "collectionsModif", "collections", d.collectionsModif, &CollectionModif::collections,
-                           readNumber, error))
+                           readNumber, d.unknown.collectionsModif, error))
         return std::nullopt;
-    if (!ReadPerLevelLists(root, "passedLevels", "levels", d.passedLevels, &PassedLevel::levels, readFlag, error))
+    if (!ReadPerLevelLists(root, "passedLevels", "levels", d.passedLevels, &PassedLevel::levels, readFlag,
+                           d.unknown.passedLevels, error))
         return std::nullopt;
     if (auto it = root.find("blockedLevelsIndex"); it != root.end()) {
-        if (!it->is_array() || it->size() != kLevelCount) {
-            *error = "\"blockedLevelsIndex\" is not an array of 3 entries";
+        if (!it->is_array()) {
+            *error = "\"blockedLevelsIndex\" is not an array";
             return std::nullopt;
         }
-        for (int i = 0; i < kLevelCount; ++i)
-            if (!ReadInt32((*it)[i], d.blockedLevelsIndex[i])) {
+        d.unknown.blockedLevelsIndex.clear();
+        for (size_t i = 0; i < it->size(); ++i) {
+            if (i >= static_cast<size_t>(kLevelCount)) {
+                d.unknown.blockedLevelsIndex.push_back((*it)[i].dump());
+            } else if (!ReadInt32((*it)[i], d.blockedLevelsIndex[i])) {
                 *error = "\"blockedLevelsIndex\"[" + std::to_string(i) + "] is not an integer";
                 return std::nullopt;
             }
+        }
     }
+    d.unknown.keys.clear();
+    for (auto it = root.begin(); it != root.end(); ++it)
+        if (std::find(kKnownKeys.begin(), kKnownKeys.end(), it.key()) == kKnownKeys.end())
+            d.unknown.keys.emplace_back(it.key(), it.value().dump());
     if (!ReadBool(root, "menuSound", d.menuSound, error) || !ReadBool(root, "menuVibration", d.menuVibration, error) ||
         !ReadBool(root, "menuMusic", d.menuMusic, error) || !ReadBool(root, "menuVoice", d.menuVoice, error) ||
         !ReadBool(root, "menuTapDraw", d.menuTapDraw, error))

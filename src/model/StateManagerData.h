@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/CollectionModif.h"
@@ -29,15 +30,30 @@ struct StateManagerData {
     bool menuVoice = true;
     bool menuTapDraw = false;
 
+    // What this build does not know but must not lose: entries of the per-difficulty arrays past
+    // our difficulties and keys we do not read (both written by a newer build), kept as JSON text
+    // and written back after ours.
+    struct Unknown {
+        std::vector<std::string> collectionsModif, passedLevels, blockedLevelsIndex;
+        std::vector<std::pair<std::string, std::string>> keys;  // sorted by key
+        bool operator==(const Unknown&) const = default;
+    };
+    Unknown unknown;
+
+    // The format this build writes as "version". Files without the key are version 1; every
+    // version is read the same lenient way.
+    static constexpr int kVersion = 2;
+
     bool operator==(const StateManagerData&) const = default;
 
     // UTF-8 without byte-order mark, two-space indentation, no trailing newline.
     std::string ToJsonText() const;
 
     // Reads a save file's text. Keys the text lacks keep the values of `base` (the state at load
-    // time); unknown keys are ignored. Returns nothing, with the reason in `error`, when the text
-    // is not JSON or a known key holds the wrong type or shape: such a file is unreadable as a
-    // whole, never half applied.
+    // time), and so do the difficulties a shorter per-difficulty array lacks; entries past ours
+    // and unknown keys go to `unknown`. Returns nothing, with the reason in `error`, when the
+    // text is not JSON or a known key holds the wrong type: such a file is unreadable as a whole,
+    // never half applied.
     static std::optional<StateManagerData> FromJsonText(std::string_view text, const StateManagerData& base,
                                                         std::string* error);
 };

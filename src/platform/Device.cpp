@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "platform/Log.h"
 
@@ -121,6 +124,13 @@ bool Device::OpenURL(const std::string& url) {
         Log::Info("Open link: " + url);
         return false;
     }
+    // A double tap, or a child tapping on and on, opens one browser window a second at most.
+    static std::chrono::steady_clock::time_point lastOpened{};
+    const auto now = std::chrono::steady_clock::now();
+    if (lastOpened != std::chrono::steady_clock::time_point{} && now - lastOpened < std::chrono::seconds(1)) {
+        Log::Info("Link not opened again within a second: " + url);
+        return false;
+    }
     pid_t pid = 0;
     char prog[] = "xdg-open";
     std::string arg = url;
@@ -129,8 +139,12 @@ bool Device::OpenURL(const std::string& url) {
         Log::Warning("Could not start xdg-open for " + url);
         return false;
     }
-    // Reap it without blocking the frame loop for long: xdg-open returns quickly.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    lastOpened = now;
+    // Reaped whenever it ends, so no zombie stays while the game runs; the frame loop never waits.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }

@@ -123,31 +123,96 @@ void LocalAdNetwork::Initialize(std::function<void(const AdsInitStatus&)> onComp
     });
 }
 
-void LocalAdNetwork::ReadCatalogue() {
+std::vector<LocalAdNetwork::Campaign> LocalAdNetwork::ParseCatalogue(const std::string& text,
+                                                                     std::vector<std::string>* problems) {
+    std::vector<std::string> scratch;
+    if (!problems) problems = &scratch;
     std::vector<Campaign> campaigns;
-    auto text = Resources::LoadText(options_.catalogue);
-    if (text) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_object() && json.value("type", "") == "LocalAdCampaigns" && json.contains("campaigns") &&
-            json["campaigns"].is_array()) {
-            for (const auto& c : json["campaigns"]) {
-                if (!c.is_object()) continue;
-                Campaign campaign;
-                campaign.app = c.value("app", "");
-                campaign.link = c.value("link", "");
-                campaign.background = ParseColor(c.value("background", ""), {255, 253, 247, 255});
-                if (c.contains("posters") && c["posters"].is_object()) {
-                    for (const auto& [lang, list] : c["posters"].items()) {
-                        std::vector<AdPoster> posters;
-                        if (list.is_array())
-                            for (const auto& p : list)
-                                if (p.is_object()) posters.push_back({p.value("ratio", 0.0f), p.value("sprite", "")});
-                        campaign.posters.emplace_back(lang, std::move(posters));
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        problems->push_back("not a JSON object");
+        return campaigns;
+    }
+    auto type = json.find("type");
+    if (type == json.end() || !type->is_string() || type->get_ref<const std::string&>() != "LocalAdCampaigns") {
+        problems->push_back("\"type\" is not \"LocalAdCampaigns\"");
+        return campaigns;
+    }
+    auto list = json.find("campaigns");
+    if (list == json.end() || !list->is_array()) {
+        problems->push_back("no \"campaigns\" array");
+        return campaigns;
+    }
+    // A field of the wrong type drops its campaign (or poster) with a reason, never the game.
+    auto text_of = [](const nlohmann::json& o, const char* key, std::string& out) {
+        auto it = o.find(key);
+        if (it == o.end()) return true;
+        if (!it->is_string()) return false;
+        out = it->get<std::string>();
+        return true;
+    };
+    for (size_t i = 0; i < list->size(); ++i) {
+        const auto& c = (*list)[i];
+        const std::string where = "campaign " + std::to_string(i + 1);
+        if (!c.is_object()) {
+            problems->push_back(where + " is not an object");
+            continue;
+        }
+        Campaign campaign;
+        std::string background;
+        if (!text_of(c, "app", campaign.app) || !text_of(c, "link", campaign.link) ||
+            !text_of(c, "background", background)) {
+            problems->push_back(where + ": \"app\", \"link\" and \"background\" must be texts");
+            continue;
+        }
+        if (campaign.app.empty()) {
+            problems->push_back(where + " names no app");
+            continue;
+        }
+        if (!campaign.link.empty() && !Device::IsSafeUrl(campaign.link)) {
+            problems->push_back(where + ": the link is not an http(s) address");
+            continue;
+        }
+        campaign.background = ParseColor(background, {255, 253, 247, 255});
+        auto posters = c.find("posters");
+        if (posters != c.end() && posters->is_object()) {
+            for (const auto& [lang, items] : posters->items()) {
+                std::vector<AdPoster> forLanguage;
+                if (items.is_array())
+                    for (const auto& p : items) {
+                        auto ratio = p.is_object() ? p.find("ratio") : p.end();
+                        auto sprite = p.is_object() ? p.find("sprite") : p.end();
+                        if (!p.is_object() || ratio == p.end() || !ratio->is_number() || sprite == p.end() ||
+                            !sprite->is_string() || !(ratio->get<double>() > 0.01 && ratio->get<double>() < 100)) {
+                            problems->push_back(where + ": a poster for \"" + lang +
+                                                "\" needs a \"ratio\" between 0.01 and 100 and a \"sprite\" text");
+                            continue;
+                        }
+                        forLanguage.push_back({ratio->get<float>(), sprite->get<std::string>()});
                     }
-                }
-                if (!campaign.app.empty() && !campaign.posters.empty()) campaigns.push_back(std::move(campaign));
+                if (!forLanguage.empty()) campaign.posters.emplace_back(lang, std::move(forLanguage));
             }
         }
+        if (campaign.posters.empty()) {
+            problems->push_back(where + " has no poster");
+            continue;
+        }
+        campaigns.push_back(std::move(campaign));
+    }
+    return campaigns;
+}
+
+void LocalAdNetwork::ReadCatalogue() {
+    std::vector<std::string> problems;
+    std::vector<Campaign> campaigns;
+    std::string error;
+    if (auto text = Resources::LoadText(options_.catalogue, &error)) campaigns = ParseCatalogue(*text, &problems);
+    else problems.push_back(error);
+    if (!problems.empty()) {
+        // Runs on a worker; the log is main-thread only.
+        MainThread::Post([file = options_.catalogue, problems] {
+            for (const auto& p : problems) Log::Warning("Ad campaigns " + file + ": " + p);
+        });
     }
     std::lock_guard lock(mutex_);
     campaigns_ = std::move(campaigns);

@@ -34,6 +34,10 @@ public:
     // Error codes of load and show failures.
     enum ErrorCode { kInvalidRequest = 1, kNetworkError = 2, kNoFill = 3, kNotReady = 4, kAlreadyShown = 5, kDestroyed = 6, kNoScreen = 7 };
 
+    // The campaigns of a catalogue text; entries of the wrong shape are left out, each with a
+    // line in `problems`. Any thread.
+    static std::vector<Campaign> ParseCatalogue(const std::string& text, std::vector<std::string>* problems);
+
     static std::shared_ptr<LocalAdNetwork> Create();
     static std::shared_ptr<LocalAdNetwork> Create(Options options);
     ~LocalAdNetwork() override;

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/Device.h"
 
 namespace fs = std::filesystem;
@@ -19,13 +19,14 @@ DependencyStatus LocalAnalytics::CheckFolder(const std::string& folder) {
     // "Fix where it can": a missing folder is made.
     if (!fs::exists(folder, ec)) fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) return DependencyStatus::UnavailableMissing;
-    const fs::path probe = fs::path(folder) / (".analytics-check-" + std::to_string(::getpid()));
-    {
-        std::ofstream out(probe);
-        if (!out || !(out << "ok")) return DependencyStatus::UnavailablePermission;
-    }
-    fs::remove(probe, ec);
-    return DependencyStatus::Available;
+    // A new file under an unguessable name: never written through a link someone placed there.
+    std::string probe, error;
+    const int fd = AtomicFile::CreateTemporary((fs::path(folder) / ".analytics-check").string(), &probe, &error);
+    if (fd < 0) return DependencyStatus::UnavailablePermission;
+    const bool written = ::write(fd, "ok", 2) == 2;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return written ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
 }
 
 void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 
@@ -20,14 +21,16 @@ struct TableFile {
 // Runs on the worker: no logging, no shared state; problems are returned as text.
 void ReadTables(const TableFile& file, std::map<std::string, std::map<std::string, std::string>>& out,
                 std::vector<std::string>& problems) {
-    std::ifstream in(file.path, std::ios::binary);
-    if (!in) {
-        if (!file.optional) problems.push_back("Localization: missing table file " + file.path);
+    // Only a regular file: a FIFO would keep the initialisation waiting for ever.
+    RegularFile::Contents contents = RegularFile::Read(file.path);
+    if (!contents.ok()) {
+        if (contents.status != RegularFile::Status::Missing)
+            problems.push_back("Localization: table file " + file.path + " cannot be read: " + contents.reason);
+        else if (!file.optional)
+            problems.push_back("Localization: missing table file " + file.path);
         return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto j = nlohmann::json::parse(contents.text, nullptr, false);
     if (!j.is_object()) {
         problems.push_back("Localization: " + file.path + " is not a JSON object of tables");
         return;

@@ -1,14 +1,12 @@
 #include "platform/Preferences.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace {
 std::map<std::string, std::string>& Data() {
@@ -22,17 +20,22 @@ void EnsureLoaded() {
     if (Loaded()) return;
     Loaded() = true;
     Data().clear();
-    std::ifstream in(FilePath());
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (!j.is_object()) {
-        Log::Warning("Preferences file is damaged; starting with no preferences");
+    const std::string path = FilePath();
+    RegularFile::Contents file = RegularFile::Read(path);
+    if (file.status == RegularFile::Status::Missing) return;
+    if (!file.ok()) {
+        Log::Warning("Preferences file " + path + " cannot be read (" + file.reason + "); starting with no preferences");
         return;
     }
-    for (auto& [k, v] : j.items())
+    auto j = nlohmann::json::parse(file.text, nullptr, false);
+    if (!j.is_object()) {
+        Log::Warning("Preferences file " + path + " is damaged (not a JSON object); starting with no preferences");
+        return;
+    }
+    for (auto& [k, v] : j.items()) {
         if (v.is_string()) Data()[k] = v.get<std::string>();
+        else Log::Warning("Preferences file " + path + ": \"" + k + "\" is not a text; left out");
+    }
 }
 }  // namespace
 
@@ -58,20 +61,10 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : Data()) j[k] = v;
-    std::string path = FilePath();
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!(out << j.dump(2) << '\n') || !out.flush()) {
-            Log::Error("Could not write preferences to " + tmp);
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        Log::Error("Could not write preferences to " + path + ": " + ec.message());
+    const std::string path = FilePath();
+    std::string error;
+    if (!AtomicFile::Write(path, j.dump(2) + "\n", &error)) {
+        Log::Error("Could not write preferences to " + path + ": " + error);
         return false;
     }
     return true;

@@ -1,12 +1,9 @@
 #include "platform/Resources.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
+
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -56,35 +53,15 @@ bool Resources::Locate(const std::string& argv0) {
 
 std::string Resources::FullPath(const std::string& relative) { return (fs::path(Root()) / relative).string(); }
 
-std::optional<std::string> Resources::LoadText(const std::string& name) {
+std::optional<std::string> Resources::LoadText(const std::string& name, std::string* error) {
     std::string path = Root();
     path += '/';
     path += name;
     if (!fs::path(name).has_extension()) path += ".json";
-    // One read into a string of the file's size: the collection reads every collected level
-    // file again on each scroll, and stream copies were a third of that.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string text(static_cast<size_t>(st.st_size), '\0');
-    size_t done = 0;
-    while (true) {
-        if (done == text.size()) text.resize(text.size() + 4096);  // the file grew meanwhile
-        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const bool failed = n < 0;
-            ::close(fd);
-            if (failed) return std::nullopt;
-            text.resize(done);
-            return text;
-        }
-        done += static_cast<size_t>(n);
-    }
+    auto contents = RegularFile::Read(path);
+    if (contents.ok()) return std::move(contents.text);
+    if (error) *error = contents.status == RegularFile::Status::Missing ? "no such resource" : path + ": " + contents.reason;
+    return std::nullopt;
 }
 
 std::vector<std::string> Resources::List(const std::string& folder, const std::string& extension) {

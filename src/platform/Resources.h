@@ -8,8 +8,10 @@
 class Resources {
 public:
     // "PointSourceJsons/Easy/gc_level1" reads <root>/PointSourceJsons/Easy/gc_level1.json
-    // (a name with an extension is read as it stands).
-    static std::optional<std::string> LoadText(const std::string& name);
+    // (a name with an extension is read as it stands). Only a regular file of a sane size is
+    // read; otherwise nothing, and `error` (when given) says why: "no such resource" when it
+    // is missing, else the path and the reason. Any thread; it does not log.
+    static std::optional<std::string> LoadText(const std::string& name, std::string* error = nullptr);
     // File names (without folder) in a resource folder, sorted by name.
     static std::vector<std::string> List(const std::string& folder, const std::string& extension = "");
     static std::string FullPath(const std::string& relative);

@@ -7,8 +7,10 @@
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 #include "platform/World.h"
 #include "services/IAdsService.h"
+#include "widgets/LocalizedLabel.h"
 
 void Congratulation::InjectFrom(Container& container) { Construct(container.Resolve<Tavvik::Services::IAdsService>()); }
 
@@ -51,6 +53,11 @@ void Congratulation::MenuTextUpdate() {
         t->SetFontSize(l == Languages::English ? kNextFontSizeEnglish : kNextFontSizeOther);
         t->SetText(languagesLoader->Word(l, Words::next));
     }
+    if (TextLabel* t = keptText.Get())
+        if (auto* label = t->GetNode()->GetComponent<LocalizedLabel>()) {
+            label->key = stateManager->LastSaveFailed() ? "pictureNotSaved" : "addedToCollection";
+            if (LocalizationManager::InitializationDone()) label->Refresh();
+        }
 }
 
 void Congratulation::AdsAllow() {

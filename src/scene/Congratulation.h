@@ -31,6 +31,8 @@ public:
     Handle<TextLabel> levelText;
     Handle<TextLabel> pictureNameText;  // the finished picture's name, under it
     Handle<TextLabel> titleText;
+    // Says the picture is in the collection, or, when the save failed, that it could not be kept.
+    Handle<TextLabel> keptText;
     Handle<TextLabel> nextText;
     Handle<Button> _closeBannerButton;
 

@@ -32,6 +32,8 @@ void ProgressIndicator::UpdateProgressBar() {
             stateManager->OwnPictureFinished();
             return;
         }
+        // One write for both: a failure between two would leave a collected picture unpassed.
+        StateManager::SaveTogether together(*stateManager);
         stateManager->AddCurrentCompositionIndexToCollections();
         stateManager->PassedLevelsSet(stateManager->levelDrawing[stateManager->level] - 1, true);
     }

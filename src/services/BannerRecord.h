@@ -9,11 +9,12 @@
 
 class BannerRecord {
 public:
-    // None when the resource is missing, is not a JSON object, or its "type" is not `type`.
+    // None when the resource is missing, is not a JSON object, or its "type" is not `type`; the
+    // reason is logged (main thread).
     static std::optional<BannerRecord> Open(const std::string& resourcePath, const std::string& type);
 
-    // Copies field `key` into `out`; a missing field or one of the wrong kind leaves `out` as it
-    // is (empty), so the look-ups later find nothing instead of failing the whole record.
+    // Copies field `key` into `out`; a missing field or one of the wrong kind (logged) leaves
+    // `out` as it is (empty), so the look-ups later find nothing instead of failing the record.
     template <class T>
     void Read(const char* key, T& out) const {
         auto it = json_.find(key);
@@ -21,10 +22,13 @@ public:
         try {
             out = it->template get<T>();
         } catch (const nlohmann::json::exception&) {
+            WrongType(key);
         }
     }
 
 private:
-    explicit BannerRecord(nlohmann::json json) : json_(std::move(json)) {}
+    BannerRecord(std::string path, nlohmann::json json) : path_(std::move(path)), json_(std::move(json)) {}
+    void WrongType(const char* key) const;
+    std::string path_;
     nlohmann::json json_;
 };

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -73,6 +74,19 @@ public:
     void Kill() {
         ::kill(pid_, SIGKILL);
         Wait();
+    }
+    // As Wait, but a child still running after `timeout` is killed first (its status then says
+    // it was signalled).
+    int WaitFor(std::chrono::milliseconds timeout) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (!reaped_ && std::chrono::steady_clock::now() < until) {
+            const pid_t done = ::waitpid(pid_, &status_, WNOHANG);
+            if (done == pid_) reaped_ = true;
+            else if (done < 0 && errno != EINTR) break;
+            else ::usleep(10000);
+        }
+        if (!reaped_) Kill();
+        return status_;
     }
     // The exit status as waitpid gives it; -1 when it could not be had.
     int Wait() {

@@ -94,6 +94,17 @@ void GameHarness::Step(const std::vector<InputEvent>& events, bool pixels) {
     world().RunFrame(HeadlessLoop::kFrameSeconds, events, backend);
 }
 
+void GameHarness::Resize(Vector2 screen) {
+    screen_ = screen;
+    null_ = NullRenderBackend(screen);
+    pixels_.reset();  // made again at the new size when asked for
+    Device::SetScreenSize(screen);
+    InputEvent e{};
+    e.type = InputEvent::Type::Resize;
+    e.size = screen;
+    Step({e});
+}
+
 void GameHarness::Frames(int n) {
     for (int i = 0; i < n; ++i) Step({});
 }

@@ -46,6 +46,8 @@ public:
     // One frame with these events; drawn on the software surface when `pixels`.
     void Step(const std::vector<InputEvent>& events, bool pixels = false);
     void Frames(int n);
+    // The window resized to `screen` pixels, as the window's resize event does.
+    void Resize(Vector2 screen);
     Node* Active(const std::string& name) { return world().FindActive(name); }
 
     World& world() { return session_->world; }

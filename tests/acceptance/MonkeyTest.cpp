@@ -3,8 +3,12 @@
 // or the back key) across all four scenes, with the navigation the taps cause and some guided
 // steps so that every scene gets its share; quitting from the exit dialog relaunches the game
 // on the same data folder, and the network comes and goes. In the sanitizer build any memory or
-// undefined-behaviour error ends the run. At the end the game still runs and the save file
-// parses and holds only valid values. The plain debug build runs a tenth of the events (the
+// undefined-behaviour error ends the run. The game starts from a save with pictures in every
+// collection and several levels passed, and the window changes size now and then. After every
+// frame nothing passed or collected may have gone, except a picture taken out of the collection
+// with "Remove last" (the yes of its confirm dialog being the last thing tapped); a
+// relaunch reads the save again, so a loss on disk shows too. At the end the game still runs and
+// the save file parses and holds only valid values. The plain debug build runs a tenth of the events (the
 // sanitizer build is where the full run proves something a debug run cannot).
 // GRIDPAPER_MONKEY_EVENTS and GRIDPAPER_MONKEY_SEED override the count and the seed (the seed
 // is printed).
@@ -20,6 +24,7 @@
 #include "GameHarness.h"
 #include "content/CompositionsLoader.h"
 #include "layouts/SceneTable.h"
+#include "model/StateManager.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
@@ -32,6 +37,22 @@ constexpr long kEvents = 200000;
 constexpr long kEvents = 20000;
 #endif
 
+// Five pictures in every collection, passed too, and a few more levels passed.
+StateManagerData Played() {
+    StateManagerData d;
+    const int counts[kLevelCount] = {CompositionsLoader::kEasyLevels, CompositionsLoader::kMediumLevels,
+                                     CompositionsLoader::kHardLevels};
+    for (int i = 0; i < kLevelCount; ++i) {
+        d.passedLevels[static_cast<size_t>(i)].levels.assign(static_cast<size_t>(counts[i]), false);
+        for (int n : {1, 2, 3, 5, 8}) {
+            d.passedLevels[static_cast<size_t>(i)].levels[static_cast<size_t>(n - 1)] = true;
+            d.collectionsModif[static_cast<size_t>(i)].collections.push_back(n);
+        }
+        for (int n : {4, 13}) d.passedLevels[static_cast<size_t>(i)].levels[static_cast<size_t>(n - 1)] = true;
+    }
+    return d;
+}
+
 long EnvOr(const char* name, long fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atol(v) : fallback;
@@ -39,7 +60,7 @@ long EnvOr(const char* name, long fallback) {
 
 class Monkey {
 public:
-    Monkey(GameHarness& game, unsigned seed) : game_(game), rng_(seed) {}
+    Monkey(GameHarness& game, unsigned seed) : game_(game), rng_(seed) { Remember(); }
 
     void Run(long events) {
         while (events_ < events) {
@@ -47,6 +68,11 @@ public:
             if (events_ / kGuideEvery != lastGuide_) {
                 lastGuide_ = events_ / kGuideEvery;
                 Guide();
+            }
+            if (events_ / kResizeEvery != lastResize_) {
+                lastResize_ = events_ / kResizeEvery;
+                game_.Resize(kScreens[static_cast<size_t>(lastResize_) % kScreens.size()]);
+                ++resizes_;
             }
             if (events_ / kNetworkEvery != lastNetwork_) {
                 lastNetwork_ = events_ / kNetworkEvery;
@@ -58,12 +84,49 @@ public:
     }
 
     long events_ = 0, frames_ = 0;
-    int relaunches_ = 0;
+    int relaunches_ = 0, resizes_ = 0, removedByPlayer_ = 0;
+    std::string lost_;  // the first loss seen, if any
     std::array<long, 4> sceneFrames_{};
 
 private:
     static constexpr long kGuideEvery = 1500;
     static constexpr long kNetworkEvery = 25000;
+    static constexpr long kResizeEvery = 3000;
+    static constexpr std::array<Vector2, 5> kScreens{Vector2{360, 640}, Vector2{768, 1024}, Vector2{1080, 1920},
+                                                     Vector2{800, 900}, Vector2{540, 960}};
+
+    // What has been passed or collected so far; (difficulty, level number).
+    std::set<std::pair<int, int>> passed_, collected_;
+
+    static bool RemovesAPicture(const std::string& name) { return name == "RemoveConfirmYesButton"; }
+    // Takes in what is new and reports what has gone.
+    void Remember() {
+        const StateManager* state = StateManager::GetInstance();
+        for (int d = 0; d < kLevelCount; ++d) {
+            const auto& levels = state->passedLevels[static_cast<size_t>(d)].levels;
+            for (size_t i = 0; i < levels.size(); ++i)
+                if (levels[i]) passed_.insert({d, static_cast<int>(i) + 1});
+            for (int n : state->collectionsModif[static_cast<size_t>(d)].collections) collected_.insert({d, n});
+        }
+        for (auto it = passed_.begin(); it != passed_.end(); ++it)
+            if (!state->PassedLevelsGet(static_cast<Level>(it->first), it->second - 1)) Lost("passed", *it);
+        for (auto it = collected_.begin(); it != collected_.end();) {
+            const auto& list = state->collectionsModif[static_cast<size_t>(it->first)].collections;
+            if (std::find(list.begin(), list.end(), it->second) != list.end()) {
+                ++it;
+                continue;
+            }
+            if (RemovesAPicture(lastTapped_)) ++removedByPlayer_;
+            else Lost("collected", *it);
+            it = collected_.erase(it);
+        }
+    }
+    void Lost(const char* what, std::pair<int, int> entry) {
+        if (!lost_.empty()) return;
+        lost_ = std::string("level ") + std::to_string(entry.second) + " of difficulty " + std::to_string(entry.first) +
+                " is no longer " + what + " after event " + std::to_string(events_) + " (last tap on '" + lastTapped_ + "')";
+    }
+    std::string lastTapped_;
 
     World& W() { return game_.world(); }
     int Roll(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
@@ -81,6 +144,7 @@ private:
             ++relaunches_;
             ASSERT_TRUE(game_.Relaunch().ok) << "the game does not start again after quitting";
         }
+        Remember();
     }
     static InputEvent Pointer(InputEvent::Type type, Vector2 at, int finger = 0) {
         InputEvent e{};
@@ -90,6 +154,8 @@ private:
         return e;
     }
     void Tap(Vector2 at, int finger = 0) {
+        Node* target = W().HitTest(at);
+        lastTapped_ = target ? target->Name() : "";
         Frame({Pointer(InputEvent::Type::Down, at, finger)});
         Frame({Pointer(InputEvent::Type::Up, at, finger)});
     }
@@ -169,7 +235,7 @@ private:
 
     GameHarness& game_;
     std::mt19937 rng_;
-    long lastGuide_ = 0, lastNetwork_ = 0;
+    long lastGuide_ = 0, lastNetwork_ = 0, lastResize_ = 0;
 };
 }  // namespace
 
@@ -177,13 +243,17 @@ TEST(MonkeyTest, RandomPointerEventsAcrossAllScenesLeaveAValidSave) {
     const long events = EnvOr("GRIDPAPER_MONKEY_EVENTS", kEvents);
     const unsigned seed = static_cast<unsigned>(EnvOr("GRIDPAPER_MONKEY_SEED", static_cast<long>(std::random_device{}())));
     GameHarness game;
+    game.data.Write("saveload_1.json", Played().ToJsonText());
     ASSERT_TRUE(game.Launch().ok);
+    ASSERT_EQ(StateManager::GetInstance()->collectionsModif[2].collections.size(), 5u) << "the save was not loaded";
     Monkey monkey(game, seed);
     monkey.Run(events);
+    EXPECT_EQ(monkey.lost_, "") << "something passed or collected was lost";
     std::cout << "[ monkey ] seed " << seed << ": " << monkey.events_ << " pointer events in " << monkey.frames_
               << " frames; frames per scene (menu, levels, field, collection): " << monkey.sceneFrames_[0] << ", "
               << monkey.sceneFrames_[1] << ", " << monkey.sceneFrames_[2] << ", " << monkey.sceneFrames_[3] << "; "
-              << monkey.relaunches_ << " relaunches\n";
+              << monkey.relaunches_ << " relaunches, " << monkey.resizes_ << " window sizes, "
+              << monkey.removedByPlayer_ << " pictures taken out with Remove last\n";
     SCOPED_TRACE("seed " + std::to_string(seed));
     EXPECT_GE(monkey.events_, events);
     for (long f : monkey.sceneFrames_) EXPECT_GT(f, 0) << "a scene was never reached";

@@ -87,7 +87,7 @@ TEST(SaveKillTest, EveryKillLeavesTheOldOrTheNewStateWhole) {
         std::erase(files, "saveload_1.json");
         ASSERT_LE(files.size(), 1u) << "left-overs pile up: " << files.size() << " files besides the save, first "
                                     << files.front();
-        if (!files.empty() && files[0] == "saveload_1.json.tmp" + std::to_string(writer.Pid())) ++midWrite;
+        if (!files.empty() && files[0].rfind("saveload_1.json.tmp" + std::to_string(writer.Pid()) + ".", 0) == 0) ++midWrite;
     }
     std::cout << "[ kill test ] " << runs << " kills (" << duringStart << " during start-up), " << saves
               << " completed saves; file held the last reported save " << oldKept << " times, the one being written "
@@ -102,14 +102,18 @@ TEST(SaveKillTest, OnlyTemporariesOfEndedProcessesAreRemoved) {
     const pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
     ::waitpid(ended, nullptr, 0);
-    const std::string mine = "saveload_1.json.tmp" + std::to_string(::getpid());
+    const std::string mine = "saveload_1.json.tmp" + std::to_string(::getpid()) + ".00ab12cd34ef";
+    // The names this build writes (with a random part) and those of older builds.
     const std::string gone = "saveload_1.json.tmp" + std::to_string(ended);
+    const std::string goneRandom = gone + ".3f9e0c1d2b7a";
     const std::vector<std::string> kept{mine, "saveload_1.json", "saveload_1.json.corrupt", "saveload_1.json.tmpx",
-                                        "other.json.tmp" + std::to_string(ended), "saveload_1.json.tmp1"};
+                                        "other.json.tmp" + std::to_string(ended), "saveload_1.json.tmp1",
+                                        "saveload_1.json.tmp1.0a", "saveload_1.json.tmp.0a", gone + ".", gone + ".xyz"};
     for (const auto& name : kept) data.Write(name, "x");
     data.Write(gone, "x");
+    data.Write(goneRandom, "x");
 
-    EXPECT_EQ(SaveFile::RemoveStaleTemporaries(data.File("saveload_1.json")), 1);
+    EXPECT_EQ(SaveFile::RemoveStaleTemporaries(data.File("saveload_1.json")), 2);
     auto expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FilesIn(data.Path()), expected) << "pid 1 runs, the others are not temporaries of this save";

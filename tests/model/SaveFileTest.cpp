@@ -75,7 +75,11 @@ TEST_F(SaveFileTest, FirstStartInRussianWritesExactlyTheExpectedFile) {
     ASSERT_TRUE(state->Save());
 
     const std::string text = Saved();
-    EXPECT_EQ(text, Fixture("first_start_ru.json"));
+    // The first-start file as it always was, with the format's version added at the end.
+    std::string expected = Fixture("first_start_ru.json");
+    ASSERT_EQ(expected.substr(expected.size() - 2), "\n}");
+    expected.insert(expected.size() - 2, ",\n  \"version\": 2");
+    EXPECT_EQ(text, expected);
     EXPECT_EQ(text.substr(0, 1), "{") << "no byte-order mark";
     std::vector<std::string> left;
     for (auto& e : fs::directory_iterator(data.Path())) left.push_back(e.path().filename().string());
@@ -89,12 +93,15 @@ TEST_F(SaveFileTest, RoundTripRestoresThePersistedState) {
     StartUp();
     state->language = Languages::Ukrainian;
     state->SwitchMusic();
-    state->collectionsModif[1].collections = {7, 3, 250};  // 250 is beyond Medium's count and stays
+    state->collectionsModif[1].collections = {7, 3, 250};  // 250 is beyond Medium's count
     state->passedLevels[1].levels[6] = true;
     state->passedLevels[2].levels = {true, false};
     state->blockedLevelsIndex = {4, -1, 1000};
     ASSERT_TRUE(state->Save());
-    const StateManagerData saved = state->stateManagerData();
+    // What names no picture, or would lock level 1, is replaced when it is read back.
+    StateManagerData saved = state->stateManagerData();
+    saved.collectionsModif[1].collections = {7, 3};
+    saved.blockedLevelsIndex = {4, 0, 1000};
 
     state->ResetForTests();  // a new process
     StartUp();
@@ -168,14 +175,14 @@ TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheGameStartsAfresh) {
         "{\"language\": 1e400}",
         "{\"menuSound\": 1}",
         "{\"menuVibration\": null}",
-        "{\"passedLevels\": [{\"levels\": [true]}, {\"levels\": []}]}",
+        "{\"passedLevels\": {\"levels\": [true]}}",
         "{\"passedLevels\": [{\"levels\": [1]}, {}, {}]}",
         "{\"passedLevels\": [{\"levels\": true}, {}, {}]}",
         "{\"passedLevels\": [[], {}, {}]}",
         "{\"collectionsModif\": [{\"collections\": [\"7\"]}, {}, {}]}",
         "{\"collectionsModif\": [{\"collections\": [2.5]}, {}, {}]}",
         "{\"collectionsModif\": {}}",
-        "{\"blockedLevelsIndex\": [1, 2]}",
+        "{\"blockedLevelsIndex\": 5}",
         "{\"blockedLevelsIndex\": [1, 2, true]}",
     };
     for (const auto& text : damaged) {
@@ -238,11 +245,13 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheStateAndTheNextSaveWritesI
     ASSERT_TRUE(reread);
     EXPECT_EQ(*reread, state->stateManagerData());
 
-    // A folder that does not exist: logged, nothing else happens.
-    state->jsonSavePath = data.Path() + "/missing/saveload_1.json";
-    Log::ClearRecent();
-    EXPECT_FALSE(state->Save());
-    EXPECT_EQ(Log::Recent().back().level, LogLevel::Error);
+    // A data folder deleted while the game runs is made again, and everything goes there.
+    fs::remove_all(data.Path());
+    ASSERT_TRUE(state->Save());
+    reread = StateManagerData::FromJsonText(Saved(), StateManagerData{}, nullptr);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(*reread, state->stateManagerData());
+    EXPECT_FALSE(state->LastSaveFailed());
     state->jsonSavePath.clear();
     EXPECT_FALSE(state->Save()) << "no path set yet";
 }

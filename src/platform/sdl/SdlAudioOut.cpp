@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 #include "platform/sdl/WindowLoop.h"
 
@@ -76,7 +77,14 @@ std::string SoundFile(const std::string& path) {
 int SdlAudioOut::LoadClip(const std::string& path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
     const std::string file = SoundFile(path);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // Only a regular file: a FIFO or a folder in a clip's place must not hang or crash the game.
+    std::string reason;
+    auto bytes = RegularFile::ReadText(file, &reason);
+    if (!bytes) {
+        Log::Warning("Cannot load the sound " + path + ": " + reason);
+        return -1;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
         Log::Warning("Cannot load the sound " + path + ": " + Mix_GetError());
         return -1;
@@ -97,6 +105,12 @@ void SdlAudioOut::Play(int clip, float volume) {
 
 int SdlAudioOut::LoadMusic(const std::string& path) {
     const std::string file = SoundFile(path);
+    // The music streams from its file while it plays; a FIFO or a folder there is refused first.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Log::Warning("Cannot load the music " + path + (std::filesystem::exists(file, ec) ? ": not a regular file" : ": no such file"));
+        return -1;
+    }
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) {
         Log::Warning("Cannot load the music " + path + ": " + Mix_GetError());

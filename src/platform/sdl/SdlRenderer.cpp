@@ -6,10 +6,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/ImageHeader.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 #include "platform/TextWrap.h"
 #include "platform/sdl/Mesh2D.h"
+#include "platform/sdl/PngWriter.h"
 
 namespace {
 // fontconfig reads its configuration once; every renderer shares the answer.
@@ -160,17 +163,29 @@ void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius) {
 
 // ---------------------------------------------------------------- sprites
 SDL_Surface* SdlRenderer::LoadSpriteSurface(const std::string& sprite, int w, int h) {
-    std::string svg = Resources::FullPath(sprite + ".svg");
-    if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-        return s;
-    }
-    // Raster art (banners) is scaled by the renderer.
-    std::string png = Resources::FullPath(sprite + ".png");
+    // Only a regular file, and only once its declared size is sane: a folder named like a
+    // sprite, or an SVG declaring 30000 x 30000, would bring the image loader down.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(png, ec)) return IMG_Load(png.c_str());
-    return nullptr;
+    const bool svg = std::filesystem::symlink_status(Resources::FullPath(sprite + ".svg"), ec).type() !=
+                     std::filesystem::file_type::not_found;
+    const std::string path = Resources::FullPath(sprite + (svg ? ".svg" : ".png"));
+    RegularFile::Contents file = RegularFile::Read(path, 8u << 20);
+    if (file.status == RegularFile::Status::Missing) return nullptr;
+    std::optional<std::string> refusal;
+    if (!file.ok()) refusal = file.reason;
+    else refusal = ImageHeader::Refusal(svg ? ImageHeader::Svg(file.text) : ImageHeader::Png(file.text));
+    if (refusal) {
+        WarnOnce("Sprite " + path + " left out: " + *refusal);
+        return nullptr;
+    }
+    w = std::min(w, static_cast<int>(ImageHeader::kMaxSide));
+    h = std::min(h, static_cast<int>(ImageHeader::kMaxSide));
+    SDL_RWops* rw = SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size()));
+    if (!rw) return nullptr;
+    // Raster art (banners) is scaled by the renderer.
+    SDL_Surface* s = svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    return s;
 }
 
 std::optional<float> SdlRenderer::SpriteAspect(const std::string& sprite) {
@@ -563,9 +578,10 @@ bool SdlRenderer::SavePng(const std::string& path) {
     int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
+    std::string error = "reading the pixels failed";
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::Warning("Cannot write the screenshot " + path + ": " + SDL_GetError());
+              PngWriter::Save(shot, path, &error);
+    if (!ok) Log::Warning("Cannot write the screenshot " + path + ": " + error);
     SDL_FreeSurface(shot);
     return ok;
 }

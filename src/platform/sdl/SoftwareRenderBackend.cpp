@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlRenderer.h"
 
 struct SoftwareRenderBackend::Impl {
@@ -88,7 +89,8 @@ void SoftwareRenderBackend::SetClip(const RectF* px) { impl_->draw->SetClip(px);
 void SoftwareRenderBackend::Present() { impl_->draw->Present(); }
 
 bool SoftwareRenderBackend::SavePng(const std::string& path) {
-    if (IMG_SavePNG(impl_->surface, path.c_str()) == 0) return true;
-    Log::Warning("Cannot write the screenshot " + path + ": " + SDL_GetError());
+    std::string error;
+    if (PngWriter::Save(impl_->surface, path, &error)) return true;
+    Log::Warning("Cannot write the screenshot " + path + ": " + error);
     return false;
 }
