@@ -39,8 +39,9 @@ void Paper(Node* parent, Vector2 pos, Level level) {
     int n = 0;
     for (float o = phase - std::floor((half + phase) / cell) * cell; o < half; o += cell, ++n) {
         if (o <= -half) continue;
-        ui::Panel(sheet->GetNode(), "V" + std::to_string(n), {2, kPicture - 6}, ruling, ui::kCenter, {o, 0});
-        ui::Panel(sheet->GetNode(), "H" + std::to_string(n), {kPicture - 6, 2}, ruling, ui::kCenter, {0, o});
+        const std::string number = std::to_string(n);
+        ui::Panel(sheet->GetNode(), std::string("V") += number, {2, kPicture - 6}, ruling, ui::kCenter, {o, 0});
+        ui::Panel(sheet->GetNode(), std::string("H") += number, {kPicture - 6, 2}, ruling, ui::kCenter, {0, o});
     }
 }
 
