@@ -7,6 +7,7 @@
 #include "layouts/UiBuilder.h"
 #include "localization/LocalizationManager.h"
 #include "menus/ButtonFeedback.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Image.h"
@@ -161,5 +162,5 @@ void PictureEditor::Save() {
 
 void PictureEditor::Back() {
     Feedback();
-    World::Current().LoadScene(0);  // the main menu
+    World::Current().LoadScene(SceneIndex::MainMenu);
 }

@@ -12,6 +12,7 @@
 #include "menus/ButtonFeedback.h"
 #include "menus/LevelItem.h"
 #include "menus/PictureThumbnail.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Log.h"
@@ -217,7 +218,7 @@ void LevelsChange::OwnBlocksGenerate() {
                 ClickFeedback(soundPlayer, _vibrationService);
                 stateManager->ownPicture = file;
                 stateManager->level = range;
-                World::Current().LoadScene(2);
+                World::Current().LoadScene(SceneIndex::GameField);
             };
         } else if (button) {
             const std::string reason = LocalizationManager::GetLocalizedString(kOwnTable, "brokenReason");

@@ -1,5 +1,6 @@
 #include "scene/GameAction.h"
 
+#include "model/SceneIndex.h"
 #include "platform/Memory.h"
 
 #include "audio/IVibrationService.h"
@@ -211,7 +212,7 @@ void GameAction::CompositionRunNext() {
     CongratuationHide();
 }
 
-void GameAction::LoadLevelSelection() { World::Current().LoadScene(kLevelSelectionScene); }
+void GameAction::LoadLevelSelection() { World::Current().LoadScene(SceneIndex::LevelSelection); }
 
 void GameAction::GoHome() {
     stateManager->SetIsPointerAllow(true);
