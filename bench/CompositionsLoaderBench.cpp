@@ -19,12 +19,22 @@ std::string SixtySegmentLevel() {
     std::string s = "{\n  \"area_size\": \"11x11\",\n  \"title\": \"Benchmark\",\n  \"tasks\": [\n";
     const char* colours[] = {"red", "orange", "yellow", "green", "cyan", "blue", "violet"};
     for (int i = 0; i < 60; ++i) {
-        auto name = [](int k) { return std::string(1, static_cast<char>('A' + k % 26)) + (k >= 26 ? std::to_string(k / 26) : ""); };
-        s += "    {\n      \"color\": \"" + std::string(colours[i / 9 % 7]) + "\",\n      \"points\": [\n";
-        s += "        {\n          \"name\": \"" + name(i) + "\",\n          \"x\": " + std::to_string(i % 11 - 5) +
-             ",\n          \"y\": " + std::to_string(i * 7 % 11 - 5) + "\n        },\n";
-        s += "        {\n          \"name\": \"" + name(i + 1) + "\",\n          \"x\": " + std::to_string((i + 1) % 11 - 5) +
-             ",\n          \"y\": " + std::to_string((i + 1) * 7 % 11 - 5) + "\n        }\n      ]\n    }";
+        auto name = [](int k) {
+            std::string letter(1, static_cast<char>('A' + k % 26));
+            if (k >= 26) letter += std::to_string(k / 26);
+            return letter;
+        };
+        // Appended piece by piece: `"literal" + text` makes g++ 12 -O3 warn (-Wrestrict) wrongly.
+        auto end = [&](int k) {
+            ((s += "        {\n          \"name\": \"") += name(k)) += "\",\n          \"x\": ";
+            ((s += std::to_string(k % 11 - 5)) += ",\n          \"y\": ") += std::to_string(k * 7 % 11 - 5);
+            s += "\n        }";
+        };
+        ((s += "    {\n      \"color\": \"") += colours[i / 9 % 7]) += "\",\n      \"points\": [\n";
+        end(i);
+        s += ",\n";
+        end(i + 1);
+        s += "\n      ]\n    }";
         s += i < 59 ? ",\n" : "\n";
     }
     return s + "  ]\n}\n";

@@ -1,4 +1,4 @@
-// Level-file reader against a general JSON parser: the purpose-built reader must agree on which
+// Level-file reader against a general JSON parser: the on-demand reader must agree on which
 // texts are JSON at all, and on texts without repeated keys it must give exactly the composition
 // the documented rules give when applied to the parsed tree. The output list is reused across
 // runs, as the loader reuses it, so stale figures from an earlier input would show up here.

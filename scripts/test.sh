@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the debug build, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Builds and runs every test: the debug build, then the release build with warnings as errors,
+# then the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -11,6 +11,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake --preset debug
 cmake --build --preset debug -- -j"$(build_jobs)"
 ctest --preset debug -j"$(build_jobs)"
+
+# The release build (-O3 finds warnings the debug build does not) must compile without any.
+cmake --preset release -DGRIDPAPER_WERROR=ON
+cmake --build --preset release -- -j"$(build_jobs)"
 
 cmake --preset asan
 cmake --build --preset asan -- -j"$(build_jobs)"

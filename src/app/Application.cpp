@@ -8,18 +8,15 @@
 #include "layouts/SceneTable.h"
 #include "localization/LanguagesLoader.h"
 #include "model/StateManager.h"
-#include "platform/AudioOut.h"
 #include "platform/EspeakSpeechEngine.h"
 #include "platform/Device.h"
-#include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlAudioOut.h"
-#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlDevices.h"
 #include "platform/sdl/WindowLoop.h"
 #include "services/ServiceWiring.h"
 #include "speech/Narrator.h"
@@ -125,17 +122,12 @@ int Application::RunWindowed(World& world) {
         Log::Info(error);
         return Say(1, WindowLoop::NoDisplayMessage());
     }
-    std::shared_ptr<AudioOut> audio = SdlAudioOut::Open();
-    AudioOut::Install(audio);
+    const SdlDevices::Hooks devices = SdlDevices::Install();
     // The voice needs a device to be heard; without one it never synthesizes.
-    if (audio->Available()) Narrator::Install(std::make_shared<Narrator>(std::make_shared<EspeakSpeechEngine>()));
-    auto haptics = std::make_shared<SdlHaptics>();
-    haptics->Init();
-    Haptics::Install(haptics);
+    if (devices.soundAvailable) Narrator::Install(std::make_shared<Narrator>(std::make_shared<EspeakSpeechEngine>()));
     std::string title = "Gridpaper";
-    window.onFrame = [haptics, audio, &window, &title] {
-        haptics->Tick();
-        audio->Idle();
+    window.onFrame = [tick = devices.everyFrame, &window, &title] {
+        tick();
         // The game's name is a word of the chosen language; a child who reads only Cyrillic reads it too.
         // Looked up quietly: the tables load during the first frames.
         const auto& langs = LanguagesLoader::GetInstance()->Langs();
@@ -144,7 +136,7 @@ int Application::RunWindowed(World& world) {
         const auto it = langs[pos].find(std::string(WordKey(Words::gameName)));
         if (it != langs[pos].end() && !it->second.empty() && it->second != title) window.SetTitle(title = it->second);
     };
-    window.secondsUntilDue = [haptics] { return haptics->SecondsUntilDue(); };
+    window.secondsUntilDue = devices.secondsUntilDue;
     world.SetScreenSize(window.ViewSize());
     StartGame(world);
 
@@ -166,8 +158,7 @@ int Application::RunWindowed(World& world) {
     }
     // SDL's devices close before the window and SDL itself go.
     Narrator::Install(nullptr);
-    AudioOut::Install(std::make_shared<SilentAudioOut>());
-    Haptics::Install(std::make_shared<NullHaptics>());
+    SdlDevices::Uninstall();
     return code;
 }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "model/Difficulties.h"
+
 namespace {
 constexpr int kMaxSide = 8192;  // beyond this a surface would not fit in memory, let alone a screen
 
@@ -17,6 +19,16 @@ std::optional<int> ParsePositive(const std::string& s, int max) {
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// "Easy, Medium or Hard", from the difficulty table.
+std::string DifficultyNames() {
+    std::string names;
+    for (size_t i = 0; i < kDifficulties.size(); ++i) {
+        if (i > 0) names += i + 1 == kDifficulties.size() ? " or " : ", ";
+        names += kDifficulties[i].name;
+    }
+    return names;
 }
 }  // namespace
 
@@ -108,10 +120,8 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             std::string d = Lower(given);
             i += 2;
             LaunchOptions::Level level;
-            if (d == "easy") level.difficulty = "Easy";
-            else if (d == "medium") level.difficulty = "Medium";
-            else if (d == "hard") level.difficulty = "Hard";
-            else return fail("bad difficulty '" + given + "' for --level (expected Easy, Medium or Hard)");
+            if (const DifficultyRow* row = FindDifficulty(d)) level.difficulty = std::string(row->name);
+            else return fail("bad difficulty '" + given + "' for --level (expected " + DifficultyNames() + ")");
             auto num = ParsePositive(n, 100000);
             if (!num) return fail("bad level number '" + n + "' for --level (expected a whole number from 1)");
             level.number = *num;

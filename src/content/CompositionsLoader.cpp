@@ -41,6 +41,8 @@ ColorIndex CompositionsLoader::StrToColorIndex(const std::string& color) {
 void CompositionsLoader::GetMaxLevelsDrawing() { StartRoutine(GetFiles()); }
 
 Routine CompositionsLoader::GetFiles() {
-    stateManager->maxLevelDrawing = LevelDrawing{kEasyLevels, kMediumLevels, kHardLevels};
+    LevelDrawing counts;
+    for (const DifficultyRow& d : kDifficulties) counts[d.level] = d.levelCount;
+    stateManager->maxLevelDrawing = counts;
     co_return;
 }

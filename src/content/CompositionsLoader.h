@@ -7,6 +7,7 @@
 
 #include "content/LevelLoadResult.h"
 #include "model/ColorIndex.h"
+#include "model/Difficulties.h"
 #include "model/Figure.h"
 #include "model/Level.h"
 #include "model/StateManager.h"
@@ -15,10 +16,11 @@
 
 class CompositionsLoader : public ComponentT<CompositionsLoader> {
 public:
-    // Level counts of Easy, Medium, Hard; every number from 1 to the count has a file.
-    static constexpr int kEasyLevels = 30;
-    static constexpr int kMediumLevels = 50;
-    static constexpr int kHardLevels = 117;
+    // Level counts of Easy, Medium, Hard (from the difficulty table); every number from 1 to the
+    // count has a file.
+    static constexpr int kEasyLevels = DifficultyOf(Level::Easy).levelCount;
+    static constexpr int kMediumLevels = DifficultyOf(Level::Medium).levelCount;
+    static constexpr int kHardLevels = DifficultyOf(Level::Hard).levelCount;
 
     CompositionsLoader() = default;
     CompositionsLoader(const CompositionsLoader& other) : ComponentT(other) {}  // a copy starts empty

@@ -1,19 +1,44 @@
 #include "content/LevelFileReader.h"
 
+#include <simdjson.h>
+
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "content/CompositionsLoader.h"
 
 namespace {
+namespace od = simdjson::ondemand;
+
 // Nesting allowed inside skipped values; far beyond any real file, well within the stack.
 constexpr int kMaxDepth = 256;
 
-// Key comparison against a literal with the length known at compile time (no library call).
-template <size_t N>
-bool Is(std::string_view key, const char (&literal)[N]) {
-    return key.size() == N - 1 && std::memcmp(key.data(), literal, N - 1) == 0;
+// The reader's own parser and padded copy of the text: warm after the first load, so a level
+// start or a thumbnail allocates nothing here.
+struct Scratch {
+    od::parser parser;
+    std::string padded;
+};
+Scratch& ThreadScratch() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
+// What a syntax error says was expected, by the parser's error code.
+const char* Expected(simdjson::error_code code) {
+    switch (code) {
+        case simdjson::EMPTY: return "a value";
+        case simdjson::UTF8_ERROR: return "valid UTF-8";
+        case simdjson::UNESCAPED_CHARS: return "no control character inside a text";
+        case simdjson::UNCLOSED_STRING: return "'\"'";
+        case simdjson::STRING_ERROR: return "a valid escape";
+        case simdjson::NUMBER_ERROR: return "a number";
+        case simdjson::T_ATOM_ERROR: return "true";
+        case simdjson::F_ATOM_ERROR: return "false";
+        case simdjson::N_ATOM_ERROR: return "null";
+        case simdjson::INCOMPLETE_ARRAY_OR_OBJECT: return "the rest of the text";
+        default: return "a value";
+    }
 }
 
 class Reader {
@@ -21,17 +46,19 @@ public:
     Reader(std::string_view text, Composition& out) : s_(text), out_(out) {}
 
     bool Run(std::string& title, std::string& areaSize, std::string& error) {
-        if (s_.substr(0, 3) == "\xEF\xBB\xBF") start_ = 3;  // tolerate a byte-order mark
-        p_ = start_;
-        Ws();
-        bool ok = Root(title, areaSize) && (Ws(), AtEnd() || Syntax("the end of the text"));
+        if (s_.substr(0, 3) == "\xEF\xBB\xBF") s_.remove_prefix(3);  // tolerate a byte-order mark
+        Scratch& scratch = ThreadScratch();
+        scratch.padded.reserve(s_.size() + simdjson::SIMDJSON_PADDING);
+        scratch.padded.assign(s_);
+        s_ = scratch.padded;  // error positions are offsets into this copy
+        od::document doc;
+        bool ok = Begin(scratch, doc) && Root(doc, title, areaSize) && End(doc);
         if (!ok && !syntaxError_) {
             // A wrong type was found first; a syntax error further on still says more.
             const std::string semantic = error_;
             error_.clear();
-            p_ = start_;
-            Ws();
-            if (Skip(1) && (Ws(), AtEnd() || Syntax("the end of the text"))) error_ = semantic;
+            if (Begin(scratch, doc) && Whole(doc) && End(doc)) error_ = semantic;
+            ok = false;
         }
         if (ok && !sawTasks_) ok = Fail("no \"tasks\" array");
         if (!ok) {
@@ -44,58 +71,74 @@ public:
 
 private:
     // ---------------------------------------------------------------- schema
-    bool Root(std::string& title, std::string& areaSize) {
-        if (!Peek('{')) return Skip(1) && Fail("not a JSON object");
-        return Object([&](std::string_view key) {
-            if (Is(key, "tasks")) return Tasks();
-            if (Is(key, "title")) return TextOrNull(title, "\"title\"");
-            if (Is(key, "area_size")) return TextOrNull(areaSize, "\"area_size\"");
-            return Skip(1);
+    bool Root(od::document& doc, std::string& title, std::string& areaSize) {
+        od::json_type type;
+        if (auto e = doc.type().get(type)) return Syntax(e, doc);
+        if (type != od::json_type::object) return Fail("not a JSON object");
+        od::object root;
+        if (auto e = doc.get_object().get(root)) return Syntax(e, doc);
+        return Object(root, doc, [&](std::string_view key, od::value v) {
+            if (key == "tasks") return Tasks(v, doc);
+            if (key == "title") return TextOrNull(v, doc, title, "\"title\"");
+            if (key == "area_size") return TextOrNull(v, doc, areaSize, "\"area_size\"");
+            return Skip(v, doc, 1);
         });
     }
 
-    bool Tasks() {
-        if (!Peek('[')) return Fail("\"tasks\" is not an array");
+    bool Tasks(od::value v, od::document& doc) {
+        od::json_type type;
+        if (auto e = v.type().get(type)) return Syntax(e, doc);
+        if (type != od::json_type::array) return Fail("\"tasks\" is not an array");
         sawTasks_ = true;
         count_ = 0;  // a repeated key replaces the earlier list, as a JSON reader would
-        return Array([&] {
+        od::array tasks;
+        if (auto e = v.get_array().get(tasks)) return Syntax(e, doc);
+        return Array(tasks, doc, [&](od::value task) {
             ++count_;
             if (out_.size() < count_) out_.emplace_back();
             Figure& f = out_[count_ - 1];
             f.lines.resize(1);
-            return Task(f);
+            return Task(task, doc, f);
         });
     }
 
-    bool Task(Figure& figure) {
+    bool Task(od::value v, od::document& doc, Figure& figure) {
         point_ = 0;
-        if (!Peek('{')) return Fail(Where() + " is not an object");
+        od::json_type type;
+        if (auto e = v.type().get(type)) return Syntax(e, doc);
+        if (type != od::json_type::object) return Fail(Where() + " is not an object");
         Line& line = figure.lines[0];
         line.pointA = line.pointB = Vector2{};
         line.nameA.clear();
         line.nameB.clear();
         figure.colorIndex = ColorIndex::Red;
         int points = 0;
-        bool ok = Object([&](std::string_view key) {
-            if (Is(key, "color")) {
-                word_.clear();
-                if (!TextOrNull(word_, "colour")) return false;
+        od::object task;
+        if (auto e = v.get_object().get(task)) return Syntax(e, doc);
+        bool ok = Object(task, doc, [&](std::string_view key, od::value field) {
+            if (key == "color") {
+                if (!TextOrNull(field, doc, word_, "colour")) return false;
                 figure.colorIndex = CompositionsLoader::StrToColorIndex(word_);
                 return true;
             }
-            if (Is(key, "points")) {
-                if (!Peek('[')) return Fail(Where() + ": \"points\" is not an array");
+            if (key == "points") {
+                od::json_type fieldType;
+                if (auto e = field.type().get(fieldType)) return Syntax(e, doc);
+                if (fieldType != od::json_type::array) return Fail(Where() + ": \"points\" is not an array");
+                od::array ends;
+                if (auto e = field.get_array().get(ends)) return Syntax(e, doc);
                 points = 0;
-                return Array([&] {
+                return Array(ends, doc, [&](od::value end) {
                     ++points;
-                    if (points > 2) return Skip(3);  // only the two ends are used
+                    if (points > 2) return Skip(end, doc, 3);  // only the two ends are used
                     point_ = points;
-                    bool read = Point(points == 1 ? line.pointA : line.pointB, points == 1 ? line.nameA : line.nameB);
+                    bool read = Point(end, doc, points == 1 ? line.pointA : line.pointB,
+                                      points == 1 ? line.nameA : line.nameB);
                     point_ = 0;
                     return read;
                 });
             }
-            return Skip(2);
+            return Skip(field, doc, 2);
         });
         if (!ok) return false;
         if (points < 2)
@@ -104,15 +147,19 @@ private:
         return true;
     }
 
-    bool Point(Vector2& at, std::string& name) {
-        if (!Peek('{')) return Fail(Where() + " is not an object");
+    bool Point(od::value v, od::document& doc, Vector2& at, std::string& name) {
+        od::json_type type;
+        if (auto e = v.type().get(type)) return Syntax(e, doc);
+        if (type != od::json_type::object) return Fail(Where() + " is not an object");
         std::int32_t x = 0, y = 0;
         name.clear();
-        bool ok = Object([&](std::string_view key) {
-            if (Is(key, "x")) return Int(x, "x");
-            if (Is(key, "y")) return Int(y, "y");
-            if (Is(key, "name")) return TextOrNull(name, "name");
-            return Skip(4);
+        od::object point;
+        if (auto e = v.get_object().get(point)) return Syntax(e, doc);
+        bool ok = Object(point, doc, [&](std::string_view key, od::value field) {
+            if (key == "x") return Int(field, doc, x, "x");
+            if (key == "y") return Int(field, doc, y, "y");
+            if (key == "name") return TextOrNull(field, doc, name, "name");
+            return Skip(field, doc, 4);
         });
         at = Vector2(static_cast<float>(x), static_cast<float>(y));
         return ok;
@@ -120,329 +167,310 @@ private:
 
     // "task 3" or "task 3, point 2" while inside one, for error texts.
     std::string Where() const {
-        std::string w = "task " + std::to_string(count_);
-        if (point_ > 0) w += ", point " + std::to_string(point_);
+        std::string w = "task ";
+        w += std::to_string(count_);
+        if (point_ > 0) {
+            w += ", point ";
+            w += std::to_string(point_);
+        }
         return w;
     }
     std::string Field(const char* what) const {
-        return what[0] == '"' ? std::string(what) : Where() + ": " + what;
+        if (what[0] == '"') return what;
+        std::string field = Where();
+        field += ": ";
+        field += what;
+        return field;
     }
 
     // ---------------------------------------------------------------- values
+    // Calls onKey(unescaped key, value) for each member, in text order.
     template <class OnKey>
-    bool Object(OnKey onKey) {
-        ++p_;  // '{'
-        Ws();
-        if (Peek('}')) { ++p_; return true; }
-        while (true) {
-            Ws();
-            if (!Peek('"')) return Syntax("a key in quotes");
+    bool Object(od::object& object, od::document& doc, OnKey onKey) {
+        for (auto member : object) {
+            od::field field;
+            if (auto e = std::move(member).get(field)) return Syntax(e, doc);
             std::string_view key;
-            if (!Key(key)) return false;
-            Ws();
-            if (!Peek(':')) return Syntax("':'");
-            ++p_;
-            Ws();
-            // Handlers look at the key before they read anything else (which may reuse key_).
-            if (!onKey(key)) return false;
-            Ws();
-            if (Peek(',')) { ++p_; continue; }
-            if (Peek('}')) { ++p_; return true; }
-            return Syntax("',' or '}'");
+            // Unescaping also checks the key's escapes, which a skipped key would not have.
+            if (auto e = field.unescaped_key().get(key)) return Syntax(e, doc);
+            if (!onKey(key, field.value())) return false;
         }
+        return true;
     }
 
     template <class OnItem>
-    bool Array(OnItem onItem) {
-        ++p_;  // '['
-        Ws();
-        if (Peek(']')) { ++p_; return true; }
-        while (true) {
-            Ws();
-            if (!onItem()) return false;
-            Ws();
-            if (Peek(',')) { ++p_; continue; }
-            if (Peek(']')) { ++p_; return true; }
-            return Syntax("',' or ']'");
+    bool Array(od::array& array, od::document& doc, OnItem onItem) {
+        for (auto item : array) {
+            od::value value;
+            if (auto e = std::move(item).get(value)) return Syntax(e, doc);
+            if (!onItem(value)) return false;
         }
+        return true;
     }
 
-    bool TextOrNull(std::string& out, const char* what) {
-        if (Peek('"')) {
-            out.clear();
-            return String(&out);
+    bool TextOrNull(od::value v, od::document& doc, std::string& out, const char* what) {
+        od::json_type type;
+        if (auto e = v.type().get(type)) return Syntax(e, doc);
+        if (type == od::json_type::string) {
+            std::string_view text;
+            if (auto e = v.get_string().get(text)) return Syntax(e, doc);
+            out.assign(text);
+            return true;
         }
-        if (Literal("null")) {
+        if (type == od::json_type::null) {
+            bool isNull = false;
+            if (auto e = v.is_null().get(isNull)) return Syntax(e, doc);
+            if (!isNull) return Syntax(simdjson::N_ATOM_ERROR, doc);
             out.clear();
             return true;
         }
         return Fail(Field(what) + " is not a text");
     }
 
-    bool Int(std::int32_t& out, const char* what) {
-        const char* d = s_.data();
-        const size_t n = s_.size();
-        size_t p = p_;
-        const bool negative = p < n && d[p] == '-';
-        if (negative) ++p;
-        if (p >= n || !IsDigit(d[p])) {
-            if (negative) return Syntax("a digit");
-            return Fail(Field(what) + " is not an integer");
+    bool Int(od::value v, od::document& doc, std::int32_t& out, const char* what) {
+        od::json_type type;
+        if (auto e = v.type().get(type)) return Syntax(e, doc);
+        if (type != od::json_type::number) return Fail(Field(what) + " is not an integer");
+        // Read as a double, which holds every 32-bit integer exactly; the token tells a fraction
+        // or an exponent from a long integer.
+        const std::string_view token = v.raw_json_token();
+        double number = 0;
+        if (auto e = v.get_double().get(number)) {
+            if (NumberLength(token) == 0) return Syntax(e, doc);
+            number = std::numeric_limits<double>::infinity();  // well formed, beyond a double
         }
-        // Common case: a short plain integer followed by a delimiter.
-        std::int64_t v = 0;
-        size_t digits = 0;
-        const size_t first = p;
-        while (p < n && IsDigit(d[p]) && digits < 11) {
-            v = v * 10 + (d[p] - '0');
-            ++p;
-            ++digits;
-        }
-        const bool leadingZero = d[first] == '0' && digits > 1;
-        if (leadingZero || (p < n && (IsDigit(d[p]) || d[p] == '.' || d[p] == 'e' || d[p] == 'E'))) {
-            // Fractions, exponents, long or malformed numbers: check the syntax, then refuse.
-            p_ = first - (negative ? 1 : 0);
-            bool integral = false;
-            if (!Number(&integral)) return false;
-            if (!integral) return Fail(Field(what) + " is not an integer");
-            if (leadingZero) return Syntax("',' or '}'");
+        if (!IsIntegral(token)) return Fail(Field(what) + " is not an integer");
+        if (number > std::numeric_limits<std::int32_t>::max() || number < std::numeric_limits<std::int32_t>::min())
             return Fail(Field(what) + " is out of range");
+        out = static_cast<std::int32_t>(number);
+        return true;
+    }
+    static bool IsIntegral(std::string_view token) {
+        for (char c : token) {
+            if (c == '.' || c == 'e' || c == 'E') return false;
+            if (c != '-' && (c < '0' || c > '9')) break;  // the token runs on to the next one
         }
-        if (negative) v = -v;
-        if (v > std::numeric_limits<std::int32_t>::max() || v < std::numeric_limits<std::int32_t>::min())
-            return Fail(Field(what) + " is out of range");
-        p_ = p;
-        out = static_cast<std::int32_t>(v);
         return true;
     }
 
-    // Skips any JSON value, checking its syntax.
-    bool Skip(int depth) {
+    // The length of the well-formed JSON number the token starts with (0 when it does not): the
+    // parser refuses some, such as 0e5000000000000000000, that are JSON but no double holds.
+    static size_t NumberLength(std::string_view token) {
+        size_t i = 0;
+        auto digits = [&] {
+            const size_t from = i;
+            while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+            return i > from;
+        };
+        if (i < token.size() && token[i] == '-') ++i;
+        if (i < token.size() && token[i] == '0') ++i;
+        else if (!digits()) return 0;
+        if (i < token.size() && token[i] == '.' && (++i, !digits())) return 0;
+        if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+            ++i;
+            if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+            if (!digits()) return 0;
+        }
+        const bool ends = i == token.size() || std::string_view(" \t\r\n,]}").find(token[i]) != std::string_view::npos;
+        return ends ? i : 0;
+    }
+
+    // Goes through any value, checking its syntax: the on-demand parser checks only what is read.
+    bool Skip(od::value v, od::document& doc, int depth) {
         if (depth > kMaxDepth) return Fail("nested too deeply");
-        if (AtEnd()) return Syntax("a value");
-        switch (s_[p_]) {
-            case '{': return Object([&](std::string_view) { return Skip(depth + 1); });
-            case '[': return Array([&] { return Skip(depth + 1); });
-            case '"': return String(nullptr);
-            case 't': return Literal("true") || Syntax("a value");
-            case 'f': return Literal("false") || Syntax("a value");
-            case 'n': return Literal("null") || Syntax("a value");
-            default:
-                if (s_[p_] == '-' || IsDigit(s_[p_])) return Number(nullptr);
-                return Syntax("a value");
-        }
-    }
-    bool Number(bool* integral) {
-        bool isInt = true;
-        if (Peek('-')) ++p_;
-        if (AtEnd() || !IsDigit(s_[p_])) return Syntax("a digit");
-        if (s_[p_] == '0') ++p_;
-        else while (!AtEnd() && IsDigit(s_[p_])) ++p_;
-        if (Peek('.')) {
-            isInt = false;
-            ++p_;
-            if (AtEnd() || !IsDigit(s_[p_])) return Syntax("a digit");
-            while (!AtEnd() && IsDigit(s_[p_])) ++p_;
-        }
-        if (Peek('e') || Peek('E')) {
-            isInt = false;
-            ++p_;
-            if (Peek('+') || Peek('-')) ++p_;
-            if (AtEnd() || !IsDigit(s_[p_])) return Syntax("a digit");
-            while (!AtEnd() && IsDigit(s_[p_])) ++p_;
-        }
-        if (integral) *integral = isInt;
-        return true;
-    }
-
-    // A key without escapes is a view of the text itself; others are decoded into key_.
-    bool Key(std::string_view& key) {
-        const size_t begin = p_ + 1;
-        size_t q = begin;
-        while (q < s_.size()) {
-            const unsigned char c = static_cast<unsigned char>(s_[q]);
-            if (c == '"') {
-                key = s_.substr(begin, q - begin);
-                p_ = q + 1;
+        od::json_type type;
+        if (auto e = v.type().get(type)) return Syntax(e, doc);
+        switch (type) {
+            case od::json_type::object: {
+                od::object object;
+                if (auto e = v.get_object().get(object)) return Syntax(e, doc);
+                return Object(object, doc, [&](std::string_view, od::value member) { return Skip(member, doc, depth + 1); });
+            }
+            case od::json_type::array: {
+                od::array array;
+                if (auto e = v.get_array().get(array)) return Syntax(e, doc);
+                return Array(array, doc, [&](od::value item) { return Skip(item, doc, depth + 1); });
+            }
+            case od::json_type::string: {
+                std::string_view text;
+                if (auto e = v.get_string().get(text)) return Syntax(e, doc);
                 return true;
             }
-            if (c == '\\' || c < 0x20 || c >= 0x80) break;
-            ++q;
+            case od::json_type::number: {
+                const std::string_view token = v.raw_json_token();
+                double number;
+                if (auto e = v.get_double().get(number)) return NumberLength(token) > 0 || Syntax(e, doc);
+                return true;
+            }
+            case od::json_type::boolean: {
+                bool flag;
+                if (auto e = v.get_bool().get(flag)) return Syntax(e, doc);
+                return true;
+            }
+            case od::json_type::null: {
+                bool isNull = false;
+                if (auto e = v.is_null().get(isNull)) return Syntax(e, doc);
+                return isNull || Syntax(simdjson::N_ATOM_ERROR, doc);
+            }
         }
-        key_.clear();
-        if (!String(&key_)) return false;
-        key = key_;
-        return true;
+        return Syntax(simdjson::TAPE_ERROR, doc);
     }
 
-    // Reads a string at '"' into `out` (decoded) or just over it when `out` is null.
-    bool String(std::string* out) {
-        ++p_;  // opening quote
-        while (true) {
-            if (AtEnd()) return Syntax("'\"'");
-            const unsigned char c = static_cast<unsigned char>(s_[p_]);
-            if (c == '"') { ++p_; return true; }
-            if (c < 0x20) return Syntax("no control character inside a text");
-            if (c == '\\') {
-                ++p_;
-                if (AtEnd()) return Syntax("an escape");
-                char e = s_[p_++];
-                char plain = 0;
-                switch (e) {
-                    case '"': plain = '"'; break;
-                    case '\\': plain = '\\'; break;
-                    case '/': plain = '/'; break;
-                    case 'b': plain = '\b'; break;
-                    case 'f': plain = '\f'; break;
-                    case 'n': plain = '\n'; break;
-                    case 'r': plain = '\r'; break;
-                    case 't': plain = '\t'; break;
-                    case 'u': {
-                        std::uint32_t cp = 0;
-                        if (!Hex4(cp)) return false;
-                        if (cp >= 0xD800 && cp <= 0xDBFF) {
-                            std::uint32_t low = 0;
-                            if (!(Peek('\\') && p_ + 1 < s_.size() && s_[p_ + 1] == 'u'))
-                                return Syntax("the second half of a surrogate pair");
-                            p_ += 2;
-                            if (!Hex4(low)) return false;
-                            if (low < 0xDC00 || low > 0xDFFF) return Syntax("the second half of a surrogate pair");
-                            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                            return Syntax("no lone surrogate");
-                        }
-                        if (out) AppendUtf8(*out, cp);
-                        continue;
+    // The second pass after a wrong type: the whole text, whatever its shape.
+    bool Whole(od::document& doc) {
+        od::json_type type;
+        if (auto e = doc.type().get(type)) return Syntax(e, doc);
+        switch (type) {
+            case od::json_type::object:
+            case od::json_type::array: {
+                od::value root;
+                if (auto e = doc.get_value().get(root)) return Syntax(e, doc);
+                return Skip(root, doc, 1);
+            }
+            case od::json_type::string: {
+                std::string_view text;
+                if (auto e = doc.get_string().get(text)) return Syntax(e, doc);
+                return true;
+            }
+            case od::json_type::number: {
+                std::string_view token;
+                if (auto e = doc.raw_json_token().get(token)) return Syntax(e, doc);
+                double number;
+                if (auto e = doc.get_double().get(number)) {
+                    const size_t length = NumberLength(token);
+                    if (length == 0) return Syntax(e, doc);
+                    const size_t rest = s_.find_first_not_of(" \t\r\n", FirstNonSpace() + length);
+                    if (rest != std::string_view::npos) {
+                        syntaxError_ = true;
+                        return Fail(SyntaxText("the end of the text", rest));
                     }
-                    default: return Syntax("a valid escape");
+                    wholeTextRead_ = true;
                 }
-                if (out) out->push_back(plain);
-                continue;
+                return true;
             }
-            if (c < 0x80) {
-                // Copy a run of plain characters at once.
-                size_t q = p_ + 1;
-                while (q < s_.size()) {
-                    unsigned char d = static_cast<unsigned char>(s_[q]);
-                    if (d == '"' || d == '\\' || d < 0x20 || d >= 0x80) break;
-                    ++q;
+            case od::json_type::boolean:
+            case od::json_type::null: {
+                // The parser's own reading of a whole text that is one true, false or null takes
+                // "false6" and refuses "null ", so that text is read here.
+                const size_t begin = FirstNonSpace();
+                const char first = s_[begin];
+                const std::string_view literal = first == 't' ? "true" : first == 'f' ? "false" : "null";
+                if (s_.substr(begin, literal.size()) != literal)
+                    return Syntax(first == 't'   ? simdjson::T_ATOM_ERROR
+                                  : first == 'f' ? simdjson::F_ATOM_ERROR
+                                                 : simdjson::N_ATOM_ERROR,
+                                  doc);
+                const size_t rest = s_.find_first_not_of(" \t\r\n", begin + literal.size());
+                if (rest != std::string_view::npos) {
+                    syntaxError_ = true;
+                    return Fail(SyntaxText("the end of the text", rest));
                 }
-                if (out) out->append(s_.data() + p_, q - p_);
-                p_ = q;
-                continue;
+                wholeTextRead_ = true;
+                return true;
             }
-            const size_t len = Utf8Length(p_);
-            if (len == 0) return Syntax("valid UTF-8");
-            if (out) out->append(s_.data() + p_, len);
-            p_ += len;
         }
-    }
-
-    bool Hex4(std::uint32_t& cp) {
-        if (p_ + 4 > s_.size()) return Syntax("four hex digits");
-        for (int i = 0; i < 4; ++i) {
-            char h = s_[p_++];
-            cp <<= 4;
-            if (h >= '0' && h <= '9') cp |= static_cast<std::uint32_t>(h - '0');
-            else if (h >= 'a' && h <= 'f') cp |= static_cast<std::uint32_t>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') cp |= static_cast<std::uint32_t>(h - 'A' + 10);
-            else return Syntax("four hex digits");
-        }
-        return true;
-    }
-
-    // Length of the well-formed UTF-8 sequence at `i`, 0 when it is not one.
-    size_t Utf8Length(size_t i) const {
-        auto at = [&](size_t k) { return static_cast<unsigned char>(s_[k]); };
-        const unsigned char c = at(i);
-        size_t len = 0;
-        std::uint32_t min = 0;
-        if (c >= 0xC2 && c <= 0xDF) { len = 2; min = 0x80; }
-        else if (c >= 0xE0 && c <= 0xEF) { len = 3; min = 0x800; }
-        else if (c >= 0xF0 && c <= 0xF4) { len = 4; min = 0x10000; }
-        else return 0;
-        if (i + len > s_.size()) return 0;
-        std::uint32_t cp = c & (0xFF >> (len + 1));
-        for (size_t k = 1; k < len; ++k) {
-            if ((at(i + k) & 0xC0) != 0x80) return 0;
-            cp = (cp << 6) | (at(i + k) & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-        return len;
-    }
-
-    static void AppendUtf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-
-    bool Literal(std::string_view word) {
-        if (s_.substr(p_, word.size()) != word) return false;
-        p_ += word.size();
-        return true;
+        return Syntax(simdjson::TAPE_ERROR, doc);
     }
 
     // ---------------------------------------------------------------- plumbing
-    void Ws() {
-        const char* d = s_.data();
-        const size_t n = s_.size();
-        size_t p = p_;
-        // Indentation comes in runs of spaces: take them eight at a time.
-        constexpr std::uint64_t kSpaces = 0x2020202020202020ull;
-        while (p < n) {
-            const char c = d[p];
-            if (c == ' ') {
-                std::uint64_t word;
-                if (p + 8 <= n && (std::memcpy(&word, d + p, 8), word == kSpaces)) p += 8;
-                else ++p;
-                continue;
-            }
-            if (c != '\n' && c != '\r' && c != '\t') break;
-            ++p;
+    bool Begin(Scratch& scratch, od::document& doc) {
+        const std::string& text = scratch.padded;
+        if (auto e = scratch.parser.iterate(text.data(), text.size(), text.capacity()).get(doc)) {
+            syntaxError_ = true;
+            // The parser's first pass finds these without saying where.
+            const size_t control = Scan().control;
+            if (e == simdjson::UNESCAPED_CHARS && control != std::string_view::npos)
+                return Fail(SyntaxText(Expected(e), control));
+            return Fail(SyntaxText(Expected(e), e == simdjson::EMPTY ? 0 : FirstNonSpace()));
         }
-        p_ = p;
+        return true;
     }
-    bool AtEnd() const { return p_ >= s_.size(); }
-    bool Peek(char c) const { return p_ < s_.size() && s_[p_] == c; }
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // Where the outermost brackets close (just past them; npos when they never do) and the first
+    // control character inside a text, for the errors the parser reports without a position.
+    struct Shape {
+        size_t rootEnd = std::string_view::npos;
+        size_t control = std::string_view::npos;
+    };
+    Shape Scan() const {
+        Shape shape;
+        int depth = 0;
+        bool inText = false, escaped = false;
+        for (size_t i = FirstNonSpace(); i < s_.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s_[i]);
+            if (inText) {
+                if (escaped) escaped = false;
+                else if (c == '\\') escaped = true;
+                else if (c == '"') inText = false;
+                else if (c < 0x20 && shape.control == std::string_view::npos) shape.control = i;
+            } else if (c == '"') {
+                inText = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0 && shape.rootEnd == std::string_view::npos) {
+                shape.rootEnd = i + 1;
+            }
+        }
+        return shape;
+    }
+    // The parser has no position left once the whole text has been read.
+    bool End(od::document& doc) {
+        if (wholeTextRead_) return true;
+        const char* at = nullptr;
+        if (doc.current_location().get(at) == simdjson::OUT_OF_BOUNDS) return true;
+        syntaxError_ = true;
+        return Fail(SyntaxText("the end of the text", Offset(at)));
+    }
 
     bool Fail(const std::string& why) {
         if (error_.empty()) error_ = why;
         return false;
     }
-    bool Syntax(const char* expected) {
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i < p_ && i < s_.size(); ++i) {
-            if (s_[i] == '\n') { ++line; column = 1; }
-            else ++column;
-        }
+    bool Syntax(simdjson::error_code code, od::document& doc) {
         syntaxError_ = true;
-        return Fail("not valid JSON: expected " + std::string(expected) + " at line " + std::to_string(line) +
-                    ", column " + std::to_string(column));
+        if (code == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) {
+            // Said of the whole text at its start: either it stops early or more follows the end.
+            const size_t end = Scan().rootEnd;
+            const size_t after = end == std::string_view::npos ? end : s_.find_first_not_of(" \t\r\n", end);
+            if (after != std::string_view::npos) return Fail(SyntaxText("the end of the text", after));
+            return Fail(SyntaxText(Expected(code), s_.size()));
+        }
+        const char* at = nullptr;
+        return Fail(SyntaxText(Expected(code), doc.current_location().get(at) ? s_.size() : Offset(at)));
+    }
+    size_t Offset(const char* at) const {
+        return at >= s_.data() && at <= s_.data() + s_.size() ? static_cast<size_t>(at - s_.data()) : s_.size();
+    }
+    size_t FirstNonSpace() const {
+        const size_t p = s_.find_first_not_of(" \t\r\n");
+        return p == std::string_view::npos ? s_.size() : p;
+    }
+    std::string SyntaxText(const char* expected, size_t offset) const {
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < offset && i < s_.size(); ++i) {
+            if (s_[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string text = "not valid JSON: expected ";
+        text += expected;
+        text += " at line ";
+        text += std::to_string(line);
+        text += ", column ";
+        text += std::to_string(column);
+        return text;
     }
 
     std::string_view s_;
-    size_t p_ = 0;
     Composition& out_;
-    size_t start_ = 0;
     size_t count_ = 0;  // tasks read so far (the current one included)
     int point_ = 0;     // 1 or 2 while reading a task's end
     bool sawTasks_ = false;
     bool syntaxError_ = false;
-    std::string key_;
+    bool wholeTextRead_ = false;  // checked to its end without the parser
     std::string word_;
     std::string error_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Reads the text of one level file straight into a composition: one figure of one line per task,
-// in task order. A purpose-built JSON reader: level loads happen at every level start and once
-// per thumbnail of the collection screen, and a general JSON tree costs several times more than
-// the file is worth. It still checks the whole text is valid JSON. Used by CompositionsLoader.
+// in task order. Level loads happen at every level start and once per thumbnail of the collection
+// screen, so the text is walked once with simdjson's on-demand parser instead of building a tree;
+// values the game does not use are still walked, so the whole text must be valid JSON. Used by
+// CompositionsLoader.
 #include <string>
 #include <string_view>
 

@@ -30,12 +30,21 @@ std::string PointLabelText(const std::string& letter, Vector2 point) {
     return letter + "(" + FormatNumber(point.x) + "; " + FormatNumber(point.y) + ")";
 }
 
-std::string CoordinateText(Vector2 point) { return "(" + FormatNumber(point.x) + "; " + FormatNumber(point.y) + ")"; }
+// Built by appending: `"(" + text` makes g++ 12 -O3 warn (-Wrestrict) wrongly.
+std::string CoordinateText(Vector2 point) {
+    std::string text = "(";
+    text += FormatNumber(point.x);
+    text += "; ";
+    text += FormatNumber(point.y);
+    text += ')';
+    return text;
+}
 
 std::string FormatText(std::string format, std::initializer_list<std::string> args) {
     int i = 0;
     for (const std::string& arg : args) {
-        const std::string key = "{" + std::to_string(i++) + "}";
+        std::string key = "{";
+        (key += std::to_string(i++)) += '}';
         for (size_t at = format.find(key); at != std::string::npos; at = format.find(key, at + arg.size()))
             format.replace(at, key.size(), arg);
     }

@@ -10,6 +10,7 @@
 #include "drawing/StateFirstPointDetect.h"
 #include "field/FieldManager.h"
 #include "localization/LocalizationManager.h"
+#include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Input.h"
@@ -121,9 +122,8 @@ bool Drawing::IsPointEquivalent(Vector2 a, Vector2 b) {
 }
 
 void Drawing::WrongColorShow(Vector2 discreteCoord) {
-    float lo = 0, hi = 5;
-    if (gameLevel == Level::Medium) hi = 10;
-    else if (gameLevel == Level::Hard) lo = -5;
+    const auto lo = static_cast<float>(DifficultyOf(gameLevel).lowest);
+    const auto hi = static_cast<float>(DifficultyOf(gameLevel).highest);
     const bool inside = discreteCoord.x >= lo && discreteCoord.x <= hi && discreteCoord.y >= lo && discreteCoord.y <= hi;
     // Without a picture (its file could not be read) no colour is wrong.
     if (stateManager->colorIndex != figureColor && inside && !linesSource.empty()) ShowWrongColorPopup();

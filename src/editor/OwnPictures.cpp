@@ -100,7 +100,7 @@ std::string OwnPictures::DefaultTitle(const std::vector<OwnPicture>& pictures, c
         std::string title = pattern;
         size_t at = title.find("{0}");
         if (at != std::string::npos) title.replace(at, 3, std::to_string(n));
-        else title += " " + std::to_string(n);
+        else (title += ' ') += std::to_string(n);
         if (!taken.count(title)) return title;
     }
 }

@@ -7,6 +7,7 @@
 #include "layouts/UiBuilder.h"
 #include "localization/LocalizationManager.h"
 #include "menus/ButtonFeedback.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Image.h"
@@ -55,8 +56,9 @@ void PictureEditor::DrawGrid() {
         const Color c = axis ? ui::ToColor(kAxisColor) : ui::ToColor(kAccentColor, 110);
         const float w = axis ? 5 : 3;
         const Vector2 v = Local(static_cast<float>(draft_.Min() + i), static_cast<float>(draft_.Min() + i));
-        ui::Panel(grid, "V" + std::to_string(i), {w, size.y}, c, ui::kCenter, {v.x, 0});
-        ui::Panel(grid, "H" + std::to_string(i), {size.x, w}, c, ui::kCenter, {0, v.y});
+        const std::string number = std::to_string(i);  // appended: "V" + text warns wrongly at -O3
+        ui::Panel(grid, std::string("V") += number, {w, size.y}, c, ui::kCenter, {v.x, 0});
+        ui::Panel(grid, std::string("H") += number, {size.x, w}, c, ui::kCenter, {0, v.y});
         // Numbers along the axes, as on the game's field.
         const int value = draft_.Min() + i;
         const std::string n = value < 0 ? "\u2212" + std::to_string(-value) : std::to_string(value);
@@ -161,5 +163,5 @@ void PictureEditor::Save() {
 
 void PictureEditor::Back() {
     Feedback();
-    World::Current().LoadScene(0);  // the main menu
+    World::Current().LoadScene(SceneIndex::MainMenu);
 }

@@ -7,6 +7,7 @@
 #include "drawing/Palette.h"
 #include "layouts/GameSceneParts.h"
 #include "layouts/UiBuilder.h"
+#include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "scene/CongratulationAnimation.h"
 #include "widgets/LocalizedLabel.h"
@@ -32,15 +33,18 @@ TextLabel* Localized(TextLabel* label, const char* key) {
 void Paper(Node* parent, Vector2 pos, Level level) {
     Image* rim = ui::Panel(parent, "PictureRim", {kPicture + 8, kPicture + 8}, ToColor(kGridLineColor), ui::kTop, pos, 26);
     Image* sheet = ui::Panel(rim->GetNode(), "PictureSheet", {kPicture, kPicture}, ToColor(kPaperColor), ui::kCenter, {}, 22);
-    const float cell = kPicture * 0.7f / (level == Level::Easy ? 5 : 10);
-    const float phase = level == Level::Easy ? cell / 2 : 0;  // Easy spans 2.5 cells either side
+    const DifficultyRow& paper = DifficultyOf(level);
+    const float cell = kPicture * 0.7f / static_cast<float>(paper.Span());
+    // An odd span puts the picture's centre between two rulings (Easy spans 2.5 cells either side).
+    const float phase = (paper.lowest + paper.highest) % 2 != 0 ? cell / 2 : 0;
     const float half = kPicture / 2 - 3;
     const Color ruling = ToColor(kGridLineColor);
     int n = 0;
     for (float o = phase - std::floor((half + phase) / cell) * cell; o < half; o += cell, ++n) {
         if (o <= -half) continue;
-        ui::Panel(sheet->GetNode(), "V" + std::to_string(n), {2, kPicture - 6}, ruling, ui::kCenter, {o, 0});
-        ui::Panel(sheet->GetNode(), "H" + std::to_string(n), {kPicture - 6, 2}, ruling, ui::kCenter, {0, o});
+        const std::string number = std::to_string(n);
+        ui::Panel(sheet->GetNode(), std::string("V") += number, {2, kPicture - 6}, ruling, ui::kCenter, {o, 0});
+        ui::Panel(sheet->GetNode(), std::string("H") += number, {kPicture - 6, 2}, ruling, ui::kCenter, {0, o});
     }
 }
 

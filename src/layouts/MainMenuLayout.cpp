@@ -14,6 +14,7 @@
 #include "menus/MenuGameLeave.h"
 #include "menus/MenuSettings.h"
 #include "model/ApplicationPause.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "onboarding/FakeLoader.h"
 #include "onboarding/ScreenRewind.h"
@@ -121,7 +122,7 @@ void BuildMainMenu(World& world, Node* root) {
                                     {kTopButtonInset, -kTopButtonInset}, nullptr);
     // The picture editor, beside the settings button.
     IconButton(canvas, "MakePictureButton", "sprites/icon_make_picture", ui::kTopRight,
-               {-kTopButtonInset - kIconButtonSize - 24, -kTopButtonInset}, [] { World::Current().LoadScene(4); });
+               {-kTopButtonInset - kIconButtonSize - 24, -kTopButtonInset}, [] { World::Current().LoadScene(SceneIndex::PictureEditor); });
     BuildBannerStrip(canvas);
     SettingsPanel panel = BuildSettingsPanel(canvas, screen);
     MenuGameLeave* exitDialog = BuildExitDialog(canvas, panel);

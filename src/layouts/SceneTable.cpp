@@ -7,6 +7,7 @@
 #include "layouts/LevelSelectionLayout.h"
 #include "layouts/MainMenuLayout.h"
 #include "layouts/ServicesLayout.h"
+#include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "platform/World.h"
 
@@ -46,7 +47,8 @@ void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
     Requested() = LaunchLevel{difficulty, number};
     // As the level selection does: the difficulty, the level to draw and its collection entry.
     StateManager* state = StateManager::GetInstance();
-    state->level = difficulty == "Hard" ? Level::Hard : difficulty == "Medium" ? Level::Medium : Level::Easy;
+    const DifficultyRow* row = FindDifficulty(difficulty);
+    state->level = row ? row->level : Level::Easy;
     state->levelDrawing[state->level] = number;
     state->currentCollectionIndexes[static_cast<size_t>(state->level)] = number;
     state->levelAtStart = true;

@@ -1,20 +1,12 @@
 #pragma once
-// The one table of the game's scenes by build index: 0 main menu, 1 level selection, 2 game
-// field, 3 collection, 4 picture editor. The application registers them at start-up; every scene change goes
-// through World::LoadScene with these indices.
+// The game's scenes, registered at start-up under their SceneIndex.
 #include <optional>
 #include <string>
 
+#include "model/SceneIndex.h"
+
 class Node;
 class World;
-
-namespace SceneIndex {
-constexpr int MainMenu = 0;
-constexpr int LevelSelection = 1;
-constexpr int GameField = 2;
-constexpr int Collection = 3;
-constexpr int PictureEditor = 4;
-}
 
 void RegisterScenes(World& world);
 

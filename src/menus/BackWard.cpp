@@ -1,6 +1,7 @@
 #include "menus/BackWard.h"
 
 #include "menus/ButtonFeedback.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/World.h"
@@ -17,5 +18,5 @@ void BackWard::Start() { soundPlayer = stateManager->soundPlayer; }
 
 void BackWard::ClickBackWard() {
     ClickFeedback(soundPlayer, _vibrationService);
-    World::Current().LoadScene(0);
+    World::Current().LoadScene(SceneIndex::MainMenu);
 }

@@ -12,6 +12,7 @@
 #include "localization/PictureName.h"
 #include "localization/Words.h"
 #include "menus/ButtonFeedback.h"
+#include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Log.h"
@@ -173,7 +174,7 @@ CoefNewSize CollectionAction::NewSize(Node* block) const {
 
 void CollectionAction::StepTo(int levelIndex) {
     ClickFeedback(soundPlayer, _vibrationService);
-    if (levelIndex < LevelIndex(Level::Easy) || levelIndex > LevelIndex(Level::Hard)) return;
+    if (levelIndex < 0 || levelIndex >= kLevelCount) return;
     stateManager->collectionLevel = static_cast<Level>(levelIndex);
     Initial();
     TextUpdate();
@@ -189,7 +190,7 @@ void CollectionAction::TextUpdate() {
 }
 
 Routine CollectionAction::CaptionRoutine(Level level) {
-    const std::string key(WordKey(static_cast<Words>(LevelIndex(level) + 1)));
+    const std::string key(WordKey(DifficultyOf(level).nameWord));
     co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
     if (levelText) levelText->SetText(LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, key));
 }

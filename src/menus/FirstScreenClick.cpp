@@ -7,6 +7,7 @@
 #include "menus/ButtonFeedback.h"
 #include "menus/FirstStart.h"
 #include "model/Config.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
@@ -107,7 +108,7 @@ void FirstScreenClick::SecondSceneLoad(Level level) {
     stateManager->level = level;
     stateManager->ownPicture.clear();
     ClickFeedback(soundPlayer, _vibrationService);
-    World::Current().LoadScene(1);
+    World::Current().LoadScene(SceneIndex::LevelSelection);
 }
 
 void FirstScreenClick::TestAdShow() { FieldEventManager::SendOnTestShowAd(); }

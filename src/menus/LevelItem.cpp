@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/ButtonFeedback.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Button.h"
 #include "platform/Container.h"
@@ -37,5 +38,5 @@ void LevelItem::LoadLevel() {
     stateManager->ownPicture.clear();
     stateManager->levelDrawing[level] = number;
     stateManager->currentCollectionIndexes[LevelIndex(level)] = number;
-    World::Current().LoadScene(2);
+    World::Current().LoadScene(SceneIndex::GameField);
 }

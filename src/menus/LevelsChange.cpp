@@ -12,6 +12,8 @@
 #include "menus/ButtonFeedback.h"
 #include "menus/LevelItem.h"
 #include "menus/PictureThumbnail.h"
+#include "model/Difficulties.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
 #include "platform/Log.h"
@@ -68,7 +70,7 @@ void LevelsChange::TextUpdate() { StartRoutine(CaptionRoutine(stateManager->leve
 
 Routine LevelsChange::CaptionRoutine(Level level) {
     // The key is fixed when the refresh starts; a later difficulty step starts its own refresh.
-    const std::string key(WordKey(static_cast<Words>(LevelIndex(level) + 1)));
+    const std::string key(WordKey(DifficultyOf(level).nameWord));
     co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
     if (levelText)
         levelText->SetText(ownPage ? LocalizationManager::GetLocalizedString(kOwnTable, "title")
@@ -100,15 +102,15 @@ void LevelsChange::LevelIncrement() {
         ShowOwnPictures();  // the last page
         return;
     }
-    StepTo(static_cast<Level>(std::min(LevelIndex(gameLevel) + 1, LevelIndex(Level::Hard))));
+    StepTo(static_cast<Level>(std::min(LevelIndex(gameLevel) + 1, kLevelCount - 1)));
 }
 
 void LevelsChange::LevelDecrement() {
     if (ownPage) {
-        StepTo(Level::Hard);
+        StepTo(kDifficulties.back().level);
         return;
     }
-    StepTo(static_cast<Level>(std::max(LevelIndex(gameLevel) - 1, LevelIndex(Level::Easy))));
+    StepTo(static_cast<Level>(std::max(LevelIndex(gameLevel) - 1, 0)));
 }
 
 void LevelsChange::BlocksGenerate(int count) {
@@ -217,7 +219,7 @@ void LevelsChange::OwnBlocksGenerate() {
                 ClickFeedback(soundPlayer, _vibrationService);
                 stateManager->ownPicture = file;
                 stateManager->level = range;
-                World::Current().LoadScene(2);
+                World::Current().LoadScene(SceneIndex::GameField);
             };
         } else if (button) {
             const std::string reason = LocalizationManager::GetLocalizedString(kOwnTable, "brokenReason");

@@ -5,6 +5,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/UpdateText.h"
 #include "menus/ButtonFeedback.h"
+#include "model/SceneIndex.h"
 #include "speech/Narrator.h"
 #include "model/StateManager.h"
 #include "platform/Button.h"
@@ -185,7 +186,7 @@ void MenuSettings::CollectionSceneLoad() {
     LanguageMenuHide();
     SettingsMenuHide();
     ClickFeedback(soundPlayer, _vibrationService);
-    World::Current().LoadScene(3);
+    World::Current().LoadScene(SceneIndex::Collection);
 }
 
 // ---------------------------------------------------------------- switches

@@ -2,6 +2,7 @@
 
 #include "content/CompositionsLoader.h"
 #include "drawing/Palette.h"
+#include "model/Difficulties.h"
 #include "platform/LineRenderer.h"
 #include "platform/Node.h"
 
@@ -19,8 +20,9 @@ void PictureThumbnail::Draw(Node* host, Level level, const Composition& picture)
     if (!host) return;
     for (Node* child : host->Children()) Node::Destroy(child);
     // Easy and Medium start at 0, Hard is centred on its origin.
-    const float range = level == Level::Easy ? 5 : 10;
-    const float centre = level == Level::Hard ? 0 : range / 2;
+    const DifficultyRow& paper = DifficultyOf(level);
+    const auto range = static_cast<float>(paper.Span());
+    const float centre = static_cast<float>(paper.lowest + paper.highest) / 2;
     const float unit = host->Size().x * kSpan / range;
     for (const Figure& figure : picture) {
         const PaletteColor c = kDrawingPalette[static_cast<size_t>(figure.colorIndex) % 7];

@@ -13,11 +13,6 @@ inline constexpr std::array<Level, kLevelCount> kAllLevels{Level::Easy, Level::M
 // Slot of a difficulty in the per-difficulty arrays.
 constexpr int LevelIndex(Level level) { return static_cast<int>(level); }
 
-// "Easy", "Medium", "Hard"; any other value reads as "Easy", as the level counters treat it.
-constexpr std::string_view LevelName(Level level) {
-    switch (level) {
-        case Level::Medium: return "Medium";
-        case Level::Hard: return "Hard";
-        default: return "Easy";
-    }
-}
+// "Easy", "Medium", "Hard" (the difficulty table's names); any other value reads as "Easy", as
+// the level counters treat it.
+std::string_view LevelName(Level level);

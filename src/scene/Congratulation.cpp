@@ -4,6 +4,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/PictureName.h"
+#include "model/SceneIndex.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -73,7 +74,7 @@ void Congratulation::AdsAllowForWatching() {
     if (!BannerRandomShoW()) {
         // Without a card there is no close button to wait for; the player must not be stuck.
         Log::Warning("No promotion banner to show; going to the level selection");
-        World::Current().LoadScene(kLevelSelectionScene);
+        World::Current().LoadScene(SceneIndex::LevelSelection);
         return;
     }
     StartRoutine(WaitForButtonClick());
@@ -81,5 +82,5 @@ void Congratulation::AdsAllowForWatching() {
 
 Routine Congratulation::WaitForButtonClick() {
     while (!_closeButtonClicked) co_await NextFrame{};
-    World::Current().LoadScene(kLevelSelectionScene);
+    World::Current().LoadScene(SceneIndex::LevelSelection);
 }

@@ -21,7 +21,6 @@ class IAdsService;
 
 class Congratulation : public ComponentT<Congratulation>, public IInjectable {
 public:
-    static constexpr int kLevelSelectionScene = 1;
     static constexpr int kInterstitialProbability = 100;
     static constexpr float kNextFontSizeEnglish = 46;
     static constexpr float kNextFontSizeOther = 38;

@@ -1,5 +1,7 @@
 #include "scene/GameAction.h"
 
+#include "model/Difficulties.h"
+#include "model/SceneIndex.h"
 #include "platform/Memory.h"
 
 #include "audio/IVibrationService.h"
@@ -145,9 +147,7 @@ std::optional<Composition> GameAction::OwnComposition() const {
 void GameAction::TextUpdate() { StartRoutine(CaptionWhenLocalized()); }
 
 Routine GameAction::CaptionWhenLocalized() {
-    Words key = Words::levelEasy;
-    if (stateManager->level == Level::Medium) key = Words::levelMedium;
-    else if (stateManager->level == Level::Hard) key = Words::levelHard;
+    const Words key = DifficultyOf(stateManager->level).nameWord;
     while (!LocalizationManager::InitializationDone()) co_await NextFrame{};
     if (TextLabel* c = caption.Get())
         c->SetText(LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, std::string(WordKey(key))));
@@ -211,7 +211,7 @@ void GameAction::CompositionRunNext() {
     CongratuationHide();
 }
 
-void GameAction::LoadLevelSelection() { World::Current().LoadScene(kLevelSelectionScene); }
+void GameAction::LoadLevelSelection() { World::Current().LoadScene(SceneIndex::LevelSelection); }
 
 void GameAction::GoHome() {
     stateManager->SetIsPointerAllow(true);

@@ -31,7 +31,6 @@ class IAdsService;
 
 class GameAction : public ComponentT<GameAction, UpdateText>, public IInjectable {
 public:
-    static constexpr int kLevelSelectionScene = 1;
     static constexpr int kCongratulationDelayMs = 2000;
     static constexpr int kFramesBeforeReturningMemory = 30;
     static constexpr int kInterstitialProbability = 100;

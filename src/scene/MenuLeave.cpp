@@ -4,6 +4,7 @@
 #include "audio/SoundPlayer.h"
 #include "drawing/FieldEventManager.h"
 #include "model/Progress.h"
+#include "model/SceneIndex.h"
 #include "platform/Container.h"
 #include "platform/World.h"
 
@@ -78,7 +79,7 @@ void MenuLeave::MenuTextUpdate() {
 void MenuLeave::LevelLeave() {
     ShortVibrate();
     LevelLeaveMenuHide();
-    World::Current().LoadScene(kLevelSelectionScene);
+    World::Current().LoadScene(SceneIndex::LevelSelection);
 }
 
 void MenuLeave::LevelLeaveMenuHide() {

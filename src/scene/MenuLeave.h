@@ -19,7 +19,6 @@ class SoundPlayer;
 
 class MenuLeave : public ComponentT<MenuLeave>, public IInjectable {
 public:
-    static constexpr int kLevelSelectionScene = 1;
 
     // Set in the scene.
     NodeHandle menuPanel;

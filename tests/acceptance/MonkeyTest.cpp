@@ -277,5 +277,5 @@ TEST(MonkeyTest, RandomPointerEventsAcrossAllScenesLeaveAValidSave) {
         EXPECT_EQ(saved->blockedLevelsIndex[static_cast<size_t>(d)], 1000);
     }
     // And the game still answers: the settings panel opens wherever it is now.
-    EXPECT_GE(game.world().ActiveSceneIndex(), 0);
+    EXPECT_GE(game.world().ActiveSceneIndex(), SceneIndex::MainMenu);
 }

@@ -21,9 +21,10 @@ struct BinaryRun {
         fs::path dir = fs::temp_directory_path() / ("gridpaper_run_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         std::string cmd = "env";
-        for (const auto& e : env) cmd += " " + Quote(e);
-        cmd += " " + Quote(GRIDPAPER_BINARY);
-        for (const auto& a : args) cmd += " " + Quote(a);
+        // Appended piece by piece: `" " + text` makes g++ 12 -O3 warn (-Wrestrict) wrongly.
+        for (const auto& e : env) (cmd += ' ') += Quote(e);
+        (cmd += ' ') += Quote(GRIDPAPER_BINARY);
+        for (const auto& a : args) (cmd += ' ') += Quote(a);
         cmd += " </dev/null >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
         BinaryRun r;
         int status = std::system(cmd.c_str());

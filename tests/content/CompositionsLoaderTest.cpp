@@ -104,6 +104,10 @@ TEST_F(CompositionsLoaderTest, DamagedLevelFilesFailWithTheResourceAndTheReason)
         {"{\"tasks\": [{\"points\": [{\"x\": \"3\", \"y\": 0}, {\"x\": 1, \"y\": 1}]}]}", "task 1, point 1: x is not an integer"},
         {"{\"tasks\": [{\"points\": [{\"x\": 0, \"y\": 3e0}, {\"x\": 1, \"y\": 1}]}]}", "task 1, point 1: y is not an integer"},
         {"{\"tasks\": [{\"points\": [{\"x\": 0, \"y\": 2147483648}, {\"x\": 1, \"y\": 1}]}]}", "task 1, point 1: y is out of range"},
+        {"{\"tasks\": [{\"points\": [{\"x\": 0, \"y\": 0}, {\"x\": -123456789012345678901234567890, \"y\": 1}]}]}",
+         "task 1, point 2: x is out of range"},
+        {"{\"tasks\": [{\"points\": [{\"x\": 0, \"y\": 0}, {\"x\": 1, \"y\": 1}]}]} \n [", "not valid JSON: expected the end of the text at line 2, column 2"},
+        {"{\"tasks\": [], \"x\": \"a\tb\"}", "not valid JSON: expected no control character inside a text at line 1, column 22"},
         {"{\"tasks\": [{\"color\": 3, \"points\": [{\"x\": 0, \"y\": 0}, {\"x\": 1, \"y\": 1}]}]}", "task 1: colour is not a text"},
         // A wrong type early does not hide that the text is not JSON at all further on.
         {"{\"tasks\": 5, \"title\": }", "not valid JSON"},
@@ -128,7 +132,7 @@ TEST_F(CompositionsLoaderTest, DamagedLevelFilesFailWithTheResourceAndTheReason)
 }
 
 TEST_F(CompositionsLoaderTest, ReaderAgreesWithAGeneralJsonParserOnValidity) {
-    // The purpose-built reader must accept exactly the JSON texts a general parser accepts
+    // The level reader must accept exactly the JSON texts a general parser accepts
     // (for texts shaped like level files).
     const std::vector<std::string> texts{
         "{\"tasks\":[]}",
@@ -154,6 +158,22 @@ TEST_F(CompositionsLoaderTest, ReaderAgreesWithAGeneralJsonParserOnValidity) {
         "{\"tasks\": []}}",
         "{\"tasks\": [{\"points\": [{\"x\": 1, \"y\": 2}, {\"x\": 3, \"y\": 4}, {\"q\": [[[{}]]]}]}]}",
         "{\"tasks\": [{\"points\": [{\"x\": 1, \"y\": 2}, {\"x\": 3, \"y\": 4}, {\"q\": [[[{]]]}]}]}",
+        // Whole texts of one value, and numbers that are JSON but beyond a double.
+        "false6",
+        "false",
+        "null ",
+        " false  ",
+        "0E500000000000000000000000000000000005",
+        "{\"tasks\": [], \"x\": [0e99999999999999999999, 1]}",
+        // Values and keys the game never reads are checked all the same.
+        "{\"tasks\": [], \"\\q\": 1}",
+        "{\"tasks\": [], \"\\u00e9\": 1}",
+        "{\"tasks\": [], \"x\": {\"a\": [nul]}}",
+        "{\"tasks\": [], \"x\": {\"a\": [1, {\"b\": 2,}]}}",
+        "{\"tasks\": [], \"x\": 123456789012345678901234567890}",
+        "{\"tasks\": [{\"points\": [{\"x\": 1, \"y\": 2, \"z\": 1.}, {\"x\": 3, \"y\": 4}]}]}",
+        "{\"tasks\": [{\"points\": [{\"x\": 1, \"y\": 2}, {\"x\": 3, \"y\": 4}], \"note\": \"\\ud800\"}]}",
+        "{\"tasks\": [{\"points\": [{\"x\": 1, \"y\": 2}, {\"x\": 3, \"y\": 4}]}], \"title\": \"A\"} x",
     };
     for (const auto& t : texts) {
         Composition out;

@@ -7,6 +7,7 @@
 #include "drawing/StateReset.h"
 #include "drawing/StateSecondPointDetect.h"
 #include "drawing/TouchPad.h"
+#include "model/SceneIndex.h"
 #include "platform/Canvas.h"
 #include "platform/ScriptHooks.h"
 
@@ -33,7 +34,7 @@ TEST_F(FieldBusTest, AfterTheSceneIsOpenedAgainOnlyTheNewEngineHearsTheField) {
     Open(Level::Easy, kOneLine);
     Handle<Drawing> first(drawing);
     int before = FieldEventManager::OnTouchPadDown.Count();
-    world->LoadSceneNow(2);  // a second visit
+    world->LoadSceneNow(SceneIndex::GameField);  // a second visit
     drawing = starter->drawing.Get();
     field = starter->fieldManager.Get();
     ASSERT_FALSE(first);  // the first visit's engine is gone

@@ -18,6 +18,7 @@
 #include "layouts/GameFieldLayout.h"
 #include "localization/LocalizationManager.h"
 #include "model/Progress.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/AudioOut.h"
 #include "platform/Container.h"
@@ -81,7 +82,7 @@ struct FieldScene : ::testing::Test {
             starter = game_field::BuildGameFieldScene(w, root, startOnAwake);
         });
         world->onSceneBuilt = [this](int, Node* root) { InjectScene(services, root); };
-        world->LoadSceneNow(2);
+        world->LoadSceneNow(SceneIndex::GameField);
         drawing = starter->drawing.Get();
         field = starter->fieldManager.Get();
         FieldEventManager::OnLinePassed.Subscribe(drawing, [this] { ++linePassed; }, 99);

@@ -5,6 +5,7 @@
 #include "menus/CollectionAction.h"
 #include "menus/MenuScene.h"
 #include "menus/ScrollArea.h"
+#include "model/SceneIndex.h"
 #include "platform/Input.h"
 #include "platform/LineRenderer.h"
 #include "platform/Resources.h"
@@ -130,7 +131,7 @@ struct CollectionSceneTest : MenuScene {
         Tap("MenuButton");
         Seconds(0.2f);
         TapAndLoad("CollectionButton");
-        ASSERT_EQ(world.ActiveSceneIndex(), 3);
+        ASSERT_EQ(world.ActiveSceneIndex(), SceneIndex::Collection);
         Frames(1);
     }
     std::vector<Node*> Cards() const {
@@ -261,7 +262,7 @@ TEST_F(CollectionSceneTest, TheRemoveButtonIsHiddenWhileThereIsNothingToRemove) 
 TEST_F(CollectionSceneTest, TheBackButtonLeadsToTheMainMenu) {
     Open(WithPictures({1}));
     TapAndLoad("BackButton");
-    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::MainMenu);
 }
 
 TEST_F(CollectionSceneTest, ThePictureNamesFollowALanguageChange) {
@@ -284,6 +285,6 @@ TEST_F(CollectionSceneTest, BackOnTheRemoveQuestionKeepsThePictureAndStaysOnTheC
     Key(Key::Back);
     Frames(2);
     EXPECT_FALSE(Shown("RemoveConfirm"));
-    EXPECT_EQ(world.ActiveSceneIndex(), 3);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::Collection);
     EXPECT_EQ(state->collectionsModif[0].collections, (std::vector<int32_t>{3, 9}));
 }

@@ -4,6 +4,7 @@
 #include "menus/LevelsChange.h"
 #include "menus/MenuScene.h"
 #include "menus/ScrollArea.h"
+#include "model/SceneIndex.h"
 #include "platform/LineRenderer.h"
 
 using namespace menus_test;
@@ -16,7 +17,7 @@ struct LevelSelectionTest : MenuScene {
         LaunchPastOnboarding();
         const char* button = level == Level::Easy ? "EasyButton" : level == Level::Medium ? "MediumButton" : "HardButton";
         TapAndLoad(button);
-        ASSERT_EQ(world.ActiveSceneIndex(), 1);
+        ASSERT_EQ(world.ActiveSceneIndex(), SceneIndex::LevelSelection);
     }
     Node* Content() const { return world.SceneRoot()->Find("Content"); }
     std::vector<Node*> Blocks() const {
@@ -55,12 +56,12 @@ TEST_F(LevelSelectionTest, AStoredLimitLocksTheLevelsAboveIt) {
 
     const int clicks = audio->Count(kClick), buzz = Vibrations();
     TapAndLoad("7");
-    EXPECT_EQ(world.ActiveSceneIndex(), 1) << "a locked level only clicks";
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::LevelSelection) << "a locked level only clicks";
     EXPECT_EQ(audio->Count(kClick), clicks + 1);
     EXPECT_EQ(Vibrations(), buzz + 1);
 
     TapAndLoad("5");
-    EXPECT_EQ(world.ActiveSceneIndex(), 2);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::GameField);
     EXPECT_EQ(state->levelDrawing.easy, 5);
     EXPECT_EQ(state->currentCollectionIndexes[0], 5);
 }
@@ -92,9 +93,9 @@ TEST_F(LevelSelectionTest, TheDifficultyChosenHereIsTheOneShownAfterTheGameField
     Open(Level::Easy);
     Tap("LevelNextArrow");
     TapAndLoad("3");
-    ASSERT_EQ(world.ActiveSceneIndex(), 2);
+    ASSERT_EQ(world.ActiveSceneIndex(), SceneIndex::GameField);
     EXPECT_EQ(state->levelDrawing.medium, 3);
-    world.LoadScene(1);  // the game field's way back
+    world.LoadScene(SceneIndex::LevelSelection);  // the game field's way back
     Frames(3);
     EXPECT_EQ(Label("LevelTitle")->Text(), "Medium");
     EXPECT_EQ(Blocks().size(), 50u);
@@ -112,7 +113,7 @@ TEST_F(LevelSelectionTest, TheListHangsUnderTheControlsAndScrollsByDragAndWheel)
     const Vector2 at = world.ScreenPointOf(block);
     Drag(at, at + Vector2{0, 400}, 8);
     Frames(1);
-    EXPECT_EQ(world.ActiveSceneIndex(), 1);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::LevelSelection);
     EXPECT_GT(Scroll()->Offset(), 100);
 
     Frames(120);  // the glide settles
@@ -124,7 +125,7 @@ TEST_F(LevelSelectionTest, TheListHangsUnderTheControlsAndScrollsByDragAndWheel)
 
     // A plain tap still opens its level.
     TapAndLoad("117");
-    EXPECT_EQ(world.ActiveSceneIndex(), 2);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::GameField);
     EXPECT_EQ(state->levelDrawing.hard, 117);
 }
 
@@ -140,11 +141,11 @@ TEST_F(LevelSelectionTest, ALanguageChangeRefreshesTheCaptionFromTheLevelsTable)
 TEST_F(LevelSelectionTest, BackReturnsToTheMainMenuByButtonAndByKey) {
     Open(Level::Easy);
     TapAndLoad("BackButton");
-    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::MainMenu);
     TapAndLoad("EasyButton");
     Key(Key::Back);
     Frames(2);
-    EXPECT_EQ(world.ActiveSceneIndex(), 0);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::MainMenu);
 }
 
 TEST_F(LevelSelectionTest, AMissingBlockTemplateIsLoggedAndLeavesTheListEmpty) {

@@ -2,6 +2,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "menus/MenuScene.h"
+#include "model/SceneIndex.h"
 #include "platform/Input.h"
 
 using namespace menus_test;
@@ -91,12 +92,12 @@ TEST_F(MainMenuTest, TheCoversStayUpUntilLocalizationIsReadyPlusTheGraceTime) {
 TEST_F(MainMenuTest, ReturningToTheMainMenuSkipsTheStartUp) {
     LaunchPastOnboarding();
     TapAndLoad("EasyButton");
-    ASSERT_EQ(world.ActiveSceneIndex(), 1);
+    ASSERT_EQ(world.ActiveSceneIndex(), SceneIndex::LevelSelection);
     // Whatever the file now says, it is not read again, and the device is not asked again.
     WriteSave(FreshSave(2));
     Device::SetSystemLanguage("ru");
     TapAndLoad("BackButton");
-    ASSERT_EQ(world.ActiveSceneIndex(), 0);
+    ASSERT_EQ(world.ActiveSceneIndex(), SceneIndex::MainMenu);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(world.SceneRoot()->Find("BlackScreen")->LocalScale(), Vector3(0, 0, 0)) << "frame " << i;
         Frames(1);
@@ -114,7 +115,7 @@ TEST_F(MainMenuTest, ADifficultyButtonStoresTheDifficultyAndClicksOnlyWithSoundO
     const int clicks = audio->Count(kClick);
     TapAndLoad("MediumButton");
     EXPECT_EQ(state->level, Level::Medium);
-    EXPECT_EQ(world.ActiveSceneIndex(), 1);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::LevelSelection);
     EXPECT_EQ(audio->Count(kClick), clicks) << "no click with the sound off";
     EXPECT_EQ(Vibrations(), 1) << ::testing::PrintToString(haptics->calls);
     EXPECT_EQ(Label("LevelTitle")->Text(), "Medium");

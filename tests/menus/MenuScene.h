@@ -81,7 +81,7 @@ struct MenuScene : ::testing::Test {
 
     // Scene 0 as the application opens it, its first frame run.
     void Launch() {
-        world.LoadSceneNow(0);
+        world.LoadSceneNow(SceneIndex::MainMenu);
         Frames(1);
     }
     // Lets the localization service finish and the waits on it resume.

@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "menus/MenuScene.h"
 #include "menus/MenuSettings.h"
+#include "model/SceneIndex.h"
 
 using namespace menus_test;
 
@@ -182,7 +183,7 @@ TEST_F(SettingsPanelTest, TheCollectionEntryClosesThePanelAndOpensTheCollection)
     LaunchPastOnboarding();
     OpenPanel();
     TapAndLoad("CollectionButton");
-    EXPECT_EQ(world.ActiveSceneIndex(), 3);
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::Collection);
     EXPECT_FALSE(state->menuCommon.Visible());
     EXPECT_TRUE(state->IsPointerAllow());
     EXPECT_FALSE(Shown("MenuPanel")) << "the collection opens with its panel closed";

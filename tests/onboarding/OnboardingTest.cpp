@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/MenuScene.h"
+#include "model/SceneIndex.h"
 #include "onboarding/CheckingStart.h"
 #include "onboarding/ScreenRewind.h"
 
@@ -115,7 +116,7 @@ TEST_F(OnboardingTest, TheStartButtonClosesTheOverlayForTheRestOfTheProcess) {
 
     TapAndLoad("EasyButton");
     TapAndLoad("BackButton");
-    ASSERT_EQ(world.ActiveSceneIndex(), 0);
+    ASSERT_EQ(world.ActiveSceneIndex(), SceneIndex::MainMenu);
     Frames(2);
     EXPECT_FALSE(Shown("OnboardingCanvas"));
 }
@@ -172,5 +173,5 @@ TEST_F(OnboardingTest, BackOnTheMainMenuAfterTheOnboardingTheOverlayIsRemoved) {
     EXPECT_EQ(world.SceneRoot()->Find("OnboardingCanvas"), nullptr) << "the overlay is gone, not only hidden";
     EXPECT_TRUE(Shown("EasyButton"));
     TapAndLoad("EasyButton");
-    EXPECT_EQ(world.ActiveSceneIndex(), 1) << "and the menu beneath takes taps";
+    EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::LevelSelection) << "and the menu beneath takes taps";
 }

@@ -20,9 +20,9 @@ TEST(Event, RunsInRegistrationOrderTwiceWhenRegisteredTwiceAndSkipsDeadOwners) {
     auto* lb = b->AddComponent<Listener>();
     Event<int> ev;
     std::vector<std::string> calls;
-    ev.Subscribe(la, [&](int v) { calls.push_back("a" + std::to_string(v)); });
-    ev.Subscribe(lb, [&](int v) { calls.push_back("b" + std::to_string(v)); });
-    ev.Subscribe(la, [&](int v) { calls.push_back("a" + std::to_string(v)); });
+    ev.Subscribe(la, [&](int v) { calls.push_back(std::string("a") += std::to_string(v)); });
+    ev.Subscribe(lb, [&](int v) { calls.push_back(std::string("b") += std::to_string(v)); });
+    ev.Subscribe(la, [&](int v) { calls.push_back(std::string("a") += std::to_string(v)); });
     ev.Raise(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a1"}));
 

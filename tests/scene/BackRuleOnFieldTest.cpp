@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneKit.h"
+#include "model/SceneIndex.h"
 #include "platform/Input.h"
 
 using scene_test::GameSceneTest;
@@ -58,7 +59,7 @@ struct BackRuleOnFieldTest : GameSceneTest, ::testing::WithParamInterface<FieldB
         Seconds(0.3f);
     }
     std::string OnScreen() const {
-        if (world->ActiveSceneIndex() != 2) return "scene " + std::to_string(world->ActiveSceneIndex());
+        if (world->ActiveSceneIndex() != SceneIndex::GameField) return "scene " + std::to_string(world->ActiveSceneIndex());
         std::string s = "field";
         if (Shown("LeaveYesButton")) s += " + leave dialog";
         if (Shown("PointListButtonMirrored")) s += " + point list";
@@ -99,10 +100,10 @@ TEST_F(BackRuleOnFieldTest, EscapeOnTheLeaveDialogsRouteLeavesOnlyWhenConfirmed)
     DrawLineAt(0);
     Escape();
     Seconds(0.3f);
-    EXPECT_EQ(world->ActiveSceneIndex(), 2);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::GameField);
     Click("LeaveYesButton");
     Frames(2);
-    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection);
 }
 
 }  // namespace

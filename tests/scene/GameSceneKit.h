@@ -21,6 +21,7 @@
 #include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
 #include "model/Progress.h"
+#include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "model/TempFolder.h"
 #include "platform/AudioOut.h"
@@ -131,7 +132,7 @@ struct GameSceneTest : ::testing::Test {
         world->RegisterScene(2, [](World& w, Node* root) { game_scene::BuildGameScene(w, root); });
         world->RegisterScene(1, [](World&, Node* root) { root->AddChild("LevelSelectionStandIn"); });
         world->onSceneBuilt = [this](int, Node* root) { InjectScene(services, root); };
-        world->LoadSceneNow(2);
+        world->LoadSceneNow(SceneIndex::GameField);
         picked = -1;
         Frames(2);
     }

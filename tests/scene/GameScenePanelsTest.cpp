@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneKit.h"
+#include "model/SceneIndex.h"
 #include "scene/Logger.h"
 #include "scene/PointListLoad.h"
 
@@ -56,7 +57,7 @@ TEST_F(GameSceneTest, BackBeforeAnyLineLeavesAtOnceWithoutTheQuestion) {
     Click("BackButton");
     EXPECT_EQ(audio->Count("button_click"), 1);
     EXPECT_EQ(vibration->Count("ShortVibrate"), 3) << "show, leave and hide each tap the phone";
-    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection);
     EXPECT_FALSE(state->menuLevelLeave.Visible());
 }
 
@@ -78,13 +79,13 @@ TEST_F(GameSceneTest, BackAfterALineAsksFirstAndBothAnswersWork) {
     EXPECT_EQ(Active("LeaveDimmed"), nullptr);
     EXPECT_FALSE(state->menuLevelLeave.Visible());
     EXPECT_NE(Active("BackButton"), nullptr) << "staying brings the back button back";
-    EXPECT_EQ(world->ActiveSceneIndex(), 2);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::GameField);
     EXPECT_EQ(ProgressCount(), 1) << "the drawing is kept";
 
     Click("BackButton");
     Seconds(0.15f);
     Click("LeaveYesButton");
-    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection);
 }
 
 TEST_F(GameSceneTest, ClosingTheSettingsPanelClosesTheLeaveDialog) {
@@ -98,7 +99,7 @@ TEST_F(GameSceneTest, ClosingTheSettingsPanelClosesTheLeaveDialog) {
     EXPECT_EQ(Active("LevelLeaveMenu"), nullptr);
     EXPECT_EQ(Active("LeaveDimmed"), nullptr);
     EXPECT_FALSE(state->menuLevelLeave.Visible());
-    EXPECT_EQ(world->ActiveSceneIndex(), 2);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::GameField);
     EXPECT_NE(Active("BackButton"), nullptr) << "the way off the level is back";
 }
 
@@ -148,5 +149,5 @@ TEST_F(GameSceneTest, ADamagedLevelFileStopsTheStartButLeavesAWayBack) {
     Seconds(1);
     Click("PopupCloseButton");  // the popup says why
     Click("BackButton");
-    EXPECT_EQ(world->ActiveSceneIndex(), 1) << "nothing drawn: straight back to the level selection";
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection) << "nothing drawn: straight back to the level selection";
 }

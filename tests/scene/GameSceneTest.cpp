@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneKit.h"
+#include "model/SceneIndex.h"
 #include "platform/Canvas.h"
 #include "platform/LineRenderer.h"
 #include "scene/PointListLoad.h"
@@ -152,10 +153,10 @@ TEST_F(GameSceneTest, HomeOnlineWithAReadyInterstitialLeavesWhenTheAdCloses) {
     Click("HomeButton");
     EXPECT_EQ(ads->shown, 1);
     Frames(5);
-    EXPECT_EQ(world->ActiveSceneIndex(), 2) << "the advertisement is on screen";
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::GameField) << "the advertisement is on screen";
     ads->ON_INTERSTITIAL_CLOSED.Raise();
     Frames(1);
-    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection);
     EXPECT_EQ(world->ScenesLoaded(), 2);
 }
 
@@ -166,7 +167,7 @@ TEST_F(GameSceneTest, HomeAfterAFailedInterstitialStillLeaves) {
     Click("HomeButton");
     ads->ON_INTERSTITIAL_FAILED.Raise();
     Frames(1);
-    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection);
     EXPECT_TRUE(Log::Contains("Interstitial AD failed!"));
 }
 
@@ -176,7 +177,7 @@ TEST_F(GameSceneTest, HomeOnlineWithoutAReadyInterstitialLeavesAtOnce) {
     Complete(*this);
     Click("HomeButton");
     EXPECT_EQ(ads->shown, 0);
-    EXPECT_EQ(world->ActiveSceneIndex(), 1) << "loaded at the end of the frame of the tap";
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection) << "loaded at the end of the frame of the tap";
     EXPECT_GE(ads->prepared, 1) << "and the next interstitial is being loaded";
 }
 
@@ -188,7 +189,7 @@ TEST_F(GameSceneTest, AnAdAfterTheNextButtonDoesNotMoveThePlayer) {
     EXPECT_EQ(ads->shown, 1);
     ads->ON_INTERSTITIAL_CLOSED.Raise();
     Frames(3);
-    EXPECT_EQ(world->ActiveSceneIndex(), 2);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::GameField);
     EXPECT_EQ(world->ScenesLoaded(), 1);
     EXPECT_EQ(state->levelDrawing[Level::Easy], 2);
 }
@@ -206,7 +207,7 @@ TEST_F(GameSceneTest, OfflineAgainAndNextShowAPromotionBannerInsteadOfAnAd) {
     EXPECT_FALSE(picture->Sprite().empty());
     Click("BannerCloseButton");
     EXPECT_EQ(Active("Banner"), nullptr);
-    EXPECT_EQ(world->ActiveSceneIndex(), 2) << "closing it after again stays on the level";
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::GameField) << "closing it after again stays on the level";
 
     Complete(*this);
     Click("NextButton");
@@ -221,8 +222,8 @@ TEST_F(GameSceneTest, HomeOfflineShowsTheBannerAndLeavesOnceItIsClosed) {
     Click("HomeButton");
     ASSERT_NE(Active("Banner"), nullptr);
     Seconds(1);
-    EXPECT_EQ(world->ActiveSceneIndex(), 2) << "waiting for the close button";
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::GameField) << "waiting for the close button";
     Click("BannerCloseButton");
     Frames(2);
-    EXPECT_EQ(world->ActiveSceneIndex(), 1);
+    EXPECT_EQ(world->ActiveSceneIndex(), SceneIndex::LevelSelection);
 }

@@ -1,3 +1,4 @@
+#include "model/SceneIndex.h"
 #include "services/ServiceWiring.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ struct ServiceWiringTest : ::testing::Test {
 };
 
 TEST_F(ServiceWiringTest, EntryPointStartsTheAdServiceOnTheFirstFrame) {
-    world->LoadSceneNow(0);
+    world->LoadSceneNow(SceneIndex::MainMenu);
     EXPECT_TRUE(sdk->calls.empty()) << "Construct only stores; the work waits for Start";
     Frame();
     EXPECT_EQ(sdk->calls, std::vector<std::string>{"Initialize"});
@@ -94,7 +95,7 @@ TEST_F(ServiceWiringTest, EntryPointStartsTheAdServiceOnTheFirstFrame) {
 }
 
 TEST_F(ServiceWiringTest, EveryLoadOfAScreenGetsTheSameInstancesAndTheInitialisedAdService) {
-    world->LoadSceneNow(0);
+    world->LoadSceneNow(SceneIndex::MainMenu);
     Frame();
     sdk->CompleteInitOnWorker();
     Frame();  // the pump hands the answer to the adapter
@@ -104,7 +105,7 @@ TEST_F(ServiceWiringTest, EveryLoadOfAScreenGetsTheSameInstancesAndTheInitialise
 
     std::vector<Receiver*> seen;
     for (int load = 0; load < 2; ++load) {
-        world->LoadSceneNow(2);
+        world->LoadSceneNow(SceneIndex::GameField);
         for (Receiver* r : Receivers()) {
             EXPECT_TRUE(r->constructedBeforeAwake) << r->GetNode()->Name();
             EXPECT_EQ(r->ads, ads);

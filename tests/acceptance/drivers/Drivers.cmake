@@ -1,7 +1,7 @@
 # Test-only programs that the acceptance tests start as child processes (included by the top
 # CMakeLists.txt when the tests are built).
 add_executable(gridpaper_save_writer ${CMAKE_CURRENT_LIST_DIR}/SaveWriter.cpp)
-target_compile_options(gridpaper_save_writer PRIVATE -Wall -Wextra)
+gridpaper_flags(gridpaper_save_writer)
 target_include_directories(gridpaper_save_writer PRIVATE ${CMAKE_SOURCE_DIR}/tests/acceptance)
 target_link_libraries(gridpaper_save_writer PRIVATE gridpaper_game)
 
@@ -11,7 +11,7 @@ target_compile_definitions(gridpaper_tests PRIVATE GRIDPAPER_SAVE_WRITER="$<TARG
 target_include_directories(gridpaper_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/acceptance)
 
 add_executable(gridpaper_play_script ${CMAKE_CURRENT_LIST_DIR}/PlayScript.cpp)
-target_compile_options(gridpaper_play_script PRIVATE -Wall -Wextra)
+gridpaper_flags(gridpaper_play_script)
 target_include_directories(gridpaper_play_script PRIVATE ${CMAKE_SOURCE_DIR}/tests/acceptance)
 target_link_libraries(gridpaper_play_script PRIVATE gridpaper_game)
 add_dependencies(gridpaper_tests gridpaper_play_script)

@@ -1,0 +1,31 @@
+#include "platform/sdl/SdlDevices.h"
+
+#include <memory>
+
+#include "platform/AudioOut.h"
+#include "platform/Haptics.h"
+#include "platform/sdl/SdlAudioOut.h"
+#include "platform/sdl/SdlHaptics.h"
+
+namespace SdlDevices {
+Hooks Install() {
+    std::shared_ptr<AudioOut> audio = SdlAudioOut::Open();
+    AudioOut::Install(audio);
+    auto haptics = std::make_shared<SdlHaptics>();
+    haptics->Init();
+    Haptics::Install(haptics);
+    Hooks hooks;
+    hooks.everyFrame = [haptics, audio] {
+        haptics->Tick();
+        audio->Idle();
+    };
+    hooks.secondsUntilDue = [haptics] { return haptics->SecondsUntilDue(); };
+    hooks.soundAvailable = audio->Available();
+    return hooks;
+}
+
+void Uninstall() {
+    AudioOut::Install(std::make_shared<SilentAudioOut>());
+    Haptics::Install(std::make_shared<NullHaptics>());
+}
+}  // namespace SdlDevices

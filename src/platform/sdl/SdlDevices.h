@@ -1,0 +1,15 @@
+#pragma once
+// The window's sound and vibration devices behind the engine's AudioOut and Haptics, for code
+// that must not see SDL (the application). Install() opens both and returns the window loop's
+// hooks for them; Uninstall() puts silent stand-ins back before SDL itself closes.
+#include <functional>
+
+namespace SdlDevices {
+struct Hooks {
+    std::function<void()> everyFrame;         // due haptic pulses, audio upkeep
+    std::function<double()> secondsUntilDue;  // until the next haptic pulse, for the loop's sleep
+    bool soundAvailable = false;              // false: the game runs silent
+};
+Hooks Install();
+void Uninstall();
+}  // namespace SdlDevices
