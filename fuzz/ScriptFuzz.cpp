@@ -47,11 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     };
     host.screenshot = [](const std::string&) { return false; };  // never writes a file
     const ScriptResult ran = ScriptRunner::Run(text, host);
-    // Only waits step without input; every pointer command is one or two events.
+    // Only waits and a key's release frame step without input; every pointer command is one or
+    // two events, a key press one event per code it gives.
     long expectedFrames = 0;
     for (const auto& c : commands) {
         if (!ran.ok && c.line == ran.line) break;
         if (c.kind == ScriptCommand::Kind::Wait || c.kind == ScriptCommand::Kind::Frames) expectedFrames += c.frames;
+        if (c.kind == ScriptCommand::Kind::Key) expectedFrames += 1;
     }
     if (!ran.ok) {
         bool known = false;
