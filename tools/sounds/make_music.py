@@ -140,8 +140,8 @@ CHORDS = {
 def accompany(piece, bar0, chords, pattern, arp_gain, bass_gain, pad_gain, beats_per_bar=4,
               arp_voice=ARPEGGIO, arp_step=0.5):
     """chords: per bar a chord name, or two names for two halves of the bar."""
-    for b, spec in enumerate(chords):
-        names = spec.split()
+    for b, bar in enumerate(chords):
+        names = bar.split()
         span = beats_per_bar / len(names)
         for h, name in enumerate(names):
             t0 = (bar0 + b) * beats_per_bar + h * span
