@@ -14,18 +14,11 @@
 
 #include "../acceptance/LevelScript.h"
 #include "app/BinaryRun.h"
+#include "editor/EditorScript.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The editor's grid at 1080x1920: 600 canvas units square from 330 units below the top,
-// centred, at 1080/768 pixels per unit.
-std::string EditorTap(double gx, double gy) {
-    const double unit = 1080.0 / 768, side = 600 * unit, left = (1080 - side) / 2, top = 330 * unit;
-    return "tap " + std::to_string(std::lround(left + gx / 5 * side)) + " " +
-           std::to_string(std::lround(top + (5 - gy) / 5 * side)) + "\nframes 2\n";
-}
-
 std::string Output(const std::string& command) {
     std::string out;
     if (FILE* p = popen(command.c_str(), "r")) {
@@ -36,18 +29,6 @@ std::string Output(const std::string& command) {
     return out;
 }
 
-constexpr const char* kToMainMenu = R"(wait 1
-down 900 900
-move 700 900
-up 700 900
-wait 0.5
-down 900 900
-move 700 900
-up 700 900
-wait 0.5
-click OnboardingStartButton
-wait 1
-)";
 }  // namespace
 
 TEST(MyPicturesEndToEndTest, APictureMadeInTheEditorIsPlayedToItsCardPrintedAndSaved) {
@@ -55,8 +36,8 @@ TEST(MyPicturesEndToEndTest, APictureMadeInTheEditorIsPlayedToItsCardPrintedAndS
     fs::remove_all(root);
     for (const char* d : {"data", "Documents", "Pictures", "home"}) fs::create_directories(root / d);
 
-    std::string s = std::string(kToMainMenu) + "click MakePictureButton\nwait 0.5\n";
-    for (auto [x, y] : {std::pair{1, 0}, {5, 0}, {3, 5}, {1, 0}}) s += EditorTap(x, y);
+    std::string s = std::string(editor_script::kToMainMenu) + "click MakePictureButton\nwait 0.5\n";
+    for (auto [x, y] : {std::pair{1, 0}, {5, 0}, {3, 5}, {1, 0}}) s += editor_script::Tap(x, y);
     s += "click EditorSaveButton\nframes 2\nclick EditorBackButton\nwait 1\n";
     s += "click EasyButton\nwait 1\nclick MyPicturesButton\nwait 0.5\nscreenshot " + (root / "page.png").string() + "\n";
     s += "click My picture 1\nwait 1\n";

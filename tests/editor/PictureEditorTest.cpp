@@ -9,46 +9,23 @@
 #include <sstream>
 
 #include "app/BinaryRun.h"
+#include "editor/EditorScript.h"
 #include "editor/OwnPictures.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-// The editor's grid at 1080x1920: 600 canvas units square from 330 units below the top,
-// centred, at 1080/768 pixels per unit.
-std::string Tap(double gx, double gy, double lo, double hi) {
-    const double unit = 1080.0 / 768, side = 600 * unit, left = (1080 - side) / 2, top = 330 * unit;
-    const double t = (gx - lo) / (hi - lo), u = (hi - gy) / (hi - lo);
-    return "tap " + std::to_string(std::lround(left + t * side)) + " " + std::to_string(std::lround(top + u * side)) +
-           "\nframes 2\n";
-}
-
-constexpr const char* kToMainMenu = R"(wait 1
-down 900 900
-move 700 900
-up 700 900
-wait 0.5
-down 900 900
-move 700 900
-up 700 900
-wait 0.5
-click OnboardingStartButton
-wait 1
-)";
-}  // namespace
 
 TEST(PictureEditorTest, APictureDrawnByTapsIsSavedAsALevelFileTheGameReads) {
     fs::path root = fs::temp_directory_path() / ("gridpaper_editor_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "data");
-    std::string s = std::string(kToMainMenu) + "click MakePictureButton\nwait 0.5\nclick EditorSaveButton\nframes 2\n";
-    for (auto [x, y] : {std::pair{1, 0}, {5, 0}, {3, 5}, {1, 0}}) s += Tap(x, y, 0, 5);
+    std::string s = std::string(editor_script::kToMainMenu) + "click MakePictureButton\nwait 0.5\nclick EditorSaveButton\nframes 2\n";
+    for (auto [x, y] : {std::pair{1, 0}, {5, 0}, {3, 5}, {1, 0}}) s += editor_script::Tap(x, y, 0, 5);
     s += "click EditorLiftButton\nclick EditorColour_5\n";
-    for (auto [x, y] : {std::pair{2, 1}, {4, 1}, {4, 3}}) s += Tap(x, y, 0, 5);
+    for (auto [x, y] : {std::pair{2, 1}, {4, 1}, {4, 3}}) s += editor_script::Tap(x, y, 0, 5);
     s += "click EditorUndoButton\nframes 2\nscreenshot " + (root / "drawn.png").string() +
          "\nclick EditorSaveButton\nframes 2\nscreenshot " + (root / "saved.png").string() + "\n";
     // A Hard picture next, across the middle of the field.
-    s += "click EditorRangeHard\nframes 2\n" + Tap(-4, -5, -5, 5) + Tap(5, 3, -5, 5) + "click EditorSaveButton\nframes 2\n";
+    s += "click EditorRangeHard\nframes 2\n" + editor_script::Tap(-4, -5, -5, 5) + editor_script::Tap(5, 3, -5, 5) + "click EditorSaveButton\nframes 2\n";
     std::ofstream(root / "script.txt") << s;
     BinaryRun r = BinaryRun::Of({"--headless", "--size", "1080x1920", "--system-language", "en", "--data-dir",
                                  (root / "data").string(), "--script", (root / "script.txt").string()},
