@@ -31,6 +31,8 @@ struct BinaryRun {
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.out = Read(dir / "out");
         r.err = Read(dir / "err");
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);  // one folder per test process; leave /tmp as found
         return r;
     }
     // The lines of stderr that are not log lines.
