@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "model/Difficulties.h"
+#include "model/LanguageTable.h"
 
 namespace {
 constexpr int kMaxSide = 8192;  // beyond this a surface would not fit in memory, let alone a screen
@@ -30,6 +31,17 @@ std::string DifficultyNames() {
     }
     return names;
 }
+// "en, ru or uk", from the language table; the first marked as the default when asked.
+std::string LanguageCodes(bool markDefault) {
+    const auto& rows = LanguageTable::Current().Rows();
+    std::string codes;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) codes += i + 1 == rows.size() ? " or " : ", ";
+        codes += rows[i].code;
+        if (i == 0 && markDefault) codes += " (default)";
+    }
+    return codes;
+}
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -50,7 +62,7 @@ std::string CommandLine::Usage() {
            "  --worksheet DIFFICULTY N|all  write the printable worksheet of level N (or of every\n"
            "                          level) of Easy, Medium or Hard, with its answer key\n"
            "  --output FILE.pdf       where --worksheet writes\n"
-           "  --language CODE         language of the worksheet: en (default), ru or uk\n"
+           "  --language CODE         language of the worksheet: " + LanguageCodes(true) + "\n"
            "  --renderer KIND         draw the window with SDL's software renderer or the GPU's\n"
            "                          (default: the GPU's, unless its OpenGL is itself software)\n"
            "  --help                  show this text";
@@ -150,8 +162,9 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--language") {
             const std::string* v = value();
             std::string code = v ? Lower(*v) : "";
-            if (code != "en" && code != "ru" && code != "uk")
-                return fail("bad value '" + (v ? *v : std::string()) + "' for --language (expected en, ru or uk)");
+            if (!LanguageTable::Current().FindCode(code))
+                return fail("bad value '" + (v ? *v : std::string()) + "' for --language (expected " +
+                            LanguageCodes(false) + ")");
             language = code;
         } else if (a == "--renderer") {
             const std::string* v = value();
@@ -170,7 +183,7 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (r.options.worksheet) {
         if (output.empty()) return fail("--worksheet needs --output FILE.pdf");
         r.options.worksheet->output = output;
-        if (!language.empty()) r.options.worksheet->language = language;
+        r.options.worksheet->language = language.empty() ? LanguageTable::Current().Fallback().code : language;
     } else if (!output.empty() || !language.empty()) {
         return fail("--output and --language go with --worksheet");
     }

@@ -24,7 +24,7 @@ struct LaunchOptions {
         std::string difficulty;   // Easy, Medium or Hard
         int number = 0;           // 0: every level of the difficulty
         std::string output;
-        std::string language = "en";
+        std::string language;     // a code of the language table; its first when not given
     };
     std::optional<Worksheet> worksheet;
     std::string renderer;         // "software", "accelerated", or empty: chosen at start

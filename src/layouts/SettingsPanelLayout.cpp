@@ -1,16 +1,24 @@
 #include "layouts/SettingsPanelLayout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "layouts/MenuScreenParts.h"
 #include "localization/LocalizationTablesName.h"
 #include "menus/MenuSettings.h"
+#include "model/LanguageTable.h"
 
 using namespace menu_parts;
 
 namespace {
 
-constexpr float kRowY[3] = {110, -70, -250};
+// The language rows share this band of the panel: three rows of full height fill it, more rows
+// grow thinner to fit.
+constexpr float kLanguageBandTop = 180;
+constexpr float kLanguageBandHeight = 500;
+constexpr float kLanguageRowHeight = 140;
+constexpr float kLanguageRowGap = 20;
+constexpr float kLanguageRowStep = 180;
 // Five switches share the height three language rows take.
 constexpr float kSwitchY[5] = {185, 67, -51, -169, -287};
 constexpr float kSwitchSize = 104;
@@ -30,15 +38,30 @@ Node* SwitchRow(Node* group, const std::string& name, const std::string& icon, c
     return cross;
 }
 
-Button* LanguageRow(Node* group, const std::string& name, const std::string& flag, float y, TextLabel** caption,
-                    Node** mark) {
-    Button* b = ui::MakeButton(group, name, {540, 140}, ui::kCenter, {0, y}, "", nullptr, "", 44, kPaleButton);
-    b->GetNode()->GetComponent<Image>()->cornerRadius = 40;
-    ui::Sprite(b->GetNode(), "Flag", flag, {130, 88}, ui::kLeft, {30 + 65, 0});
-    *caption = ui::Text(b->GetNode(), "Caption", "", 44, {262, 110}, ui::kCenter, {34, 0}, kTextColor);
-    (*caption)->bold = true;
-    *mark = ui::Sprite(b->GetNode(), "Selected", "sprites/check", {72, 72}, ui::kRight, {-30 - 36, 0})->GetNode();
-    return b;
+// One button per row of the language table: its flag, its name in itself and the mark of the
+// language in use, `height` tall (everything in it scales with the height).
+void LanguageButton(MenuSettings* menu, Node* group, const LanguageRow& row, float y, float height) {
+    const float k = height / kLanguageRowHeight;
+    Button* b = ui::MakeButton(group, row.id + "Button", {540, height}, ui::kCenter, {0, y}, "", nullptr, "", 44, kPaleButton);
+    b->GetNode()->GetComponent<Image>()->cornerRadius = 40 * k;
+    ui::Sprite(b->GetNode(), "Flag", row.flag, {130 * k, 88 * k}, ui::kLeft, {30 + 65 * k, 0});
+    TextLabel* caption = ui::Text(b->GetNode(), "Caption", "", 44 * std::min(1.0f, k * 1.15f), {262, 110 * k},
+                                  ui::kCenter, {34, 0}, kTextColor);
+    caption->bold = true;
+    Node* mark = ui::Sprite(b->GetNode(), "Selected", "sprites/check", {72 * k, 72 * k}, ui::kRight, {-30 - 36 * k, 0})->GetNode();
+    menu->languageButtons.push_back(b);
+    menu->languageTexts.push_back(caption);
+    menu->languageMarks.push_back(mark);
+}
+
+void LanguageButtons(MenuSettings* menu, Node* group) {
+    const auto& rows = LanguageTable::Current().Rows();
+    const float n = static_cast<float>(rows.size());
+    const float height = std::min(kLanguageRowHeight, (kLanguageBandHeight - kLanguageRowGap * (n - 1)) / n);
+    const float step = n > 1 ? std::min(kLanguageRowStep, (kLanguageBandHeight - height) / (n - 1)) : 0;
+    const float centre = kLanguageBandTop - kLanguageBandHeight / 2;
+    for (size_t i = 0; i < rows.size(); ++i)
+        LanguageButton(menu, group, rows[i], centre + ((n - 1) / 2 - static_cast<float>(i)) * step, height);
 }
 
 }  // namespace
@@ -108,13 +131,11 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     menu->crossTapDraw = SwitchRow(switches, "TapDrawSwitch", "sprites/icon_tap", "tapDraw", kSwitchY[4],
                                    [menu] { menu->SwitchTapDraw(); });
 
-    // The languages; MenuSettings wires the three buttons itself when it starts.
+    // The languages; MenuSettings wires their buttons itself when it starts.
     Node* langs = ui::Rect(panel, "ButtonsLanguage", kSettingsPanelSize);
     menu->buttonsLanguage = langs;
     menu->textLanguagesTitle = ui::Text(langs, "Title", "", 56, {540, 90}, ui::kTop, {0, -150}, kTextColor);
     menu->textLanguagesTitle->bold = true;
-    menu->englishLanguageButton = LanguageRow(langs, "EnglishButton", "sprites/flag_en", kRowY[0], &menu->textEnglish, &menu->languageMarks[0]);
-    menu->russianLanguageButton = LanguageRow(langs, "RussianButton", "sprites/flag_ru", kRowY[1], &menu->textRussian, &menu->languageMarks[1]);
-    menu->ukrainianLanguageButton = LanguageRow(langs, "UkrainianButton", "sprites/flag_uk", kRowY[2], &menu->textUkrainian, &menu->languageMarks[2]);
+    LanguageButtons(menu, langs);
     return out;
 }

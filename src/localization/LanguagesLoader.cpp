@@ -2,12 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/LanguageTable.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
-
-namespace {
-constexpr const char* kWordsFolder = "words";
-}
 
 LanguagesLoader* LanguagesLoader::GetInstance() {
     static LanguagesLoader instance;
@@ -16,8 +13,8 @@ LanguagesLoader* LanguagesLoader::GetInstance() {
 
 void LanguagesLoader::Load() {
     if (!langs.empty()) return;
-    for (const auto& file : Resources::List(kWordsFolder, ".json")) {
-        const std::string name = std::string(kWordsFolder) + "/" + file;
+    for (const LanguageRow& row : LanguageTable::Current().Rows()) {
+        const std::string& name = row.words;
         auto& table = langs.emplace_back();
         std::string error;
         auto text = Resources::LoadText(name, &error);
@@ -31,7 +28,6 @@ void LanguagesLoader::Load() {
             else Log::Error("Word table " + name + ": \"" + key + "\" is not a text");
         }
     }
-    if (langs.empty()) Log::Error("No word tables found in the resources' " + std::string(kWordsFolder) + " folder");
 }
 
 std::string LanguagesLoader::Word(Languages langOrder, Words name) const {

@@ -1,7 +1,7 @@
 #pragma once
-// The per-language word tables: one table per interface language, read once from
-// resources/words/ (files listed by name, so 0_en, 1_ru, 2_uk give positions 0, 1, 2 = the
-// Languages values) and kept for the whole run. Screens take it with GetInstance() when they are
+// The per-language word tables: one table per interface language, read once from the files the
+// language table names (at the rows' positions, which are the Languages values) and kept for
+// the whole run. Screens take it with GetInstance() when they are
 // constructed and pass StateManager::language.
 #include <string>
 #include <unordered_map>

@@ -7,6 +7,7 @@
 #include "menus/ButtonFeedback.h"
 #include "menus/FirstStart.h"
 #include "model/Config.h"
+#include "model/LanguageTable.h"
 #include "model/SceneIndex.h"
 #include "model/StateManager.h"
 #include "platform/Container.h"
@@ -66,10 +67,9 @@ void FirstScreenClick::Start() {
 void FirstScreenClick::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscribe(this); }
 
 void FirstScreenClick::GetSystemLanguage() {
-    const std::string system = Device::SystemLanguage();
-    Languages language = Languages::English;
-    if (system == "ru") language = Languages::Russian;
-    else if (system == "uk") language = Languages::Ukrainian;
+    const LanguageTable& table = LanguageTable::Current();
+    const LanguageRow* row = table.FindCode(Device::SystemLanguage());
+    const Languages language = (row ? *row : table.Fallback()).value;
     LocalizationManager::SetLanguage(LocaleCode(language));
     stateManager->language = language;
     stateManager->Save();
@@ -81,7 +81,9 @@ Routine FirstScreenClick::LocalizationInitializeTestting() {
 }
 
 int FirstScreenClick::CaptionSizeFor(const std::string& localeCode) {
-    return (localeCode == "ru" || localeCode == "uk") ? kCaptionSizeCyrillic : kCaptionSizeLatin;
+    const LanguageTable& table = LanguageTable::Current();
+    const LanguageRow* row = table.FindCode(localeCode);
+    return ScriptSize((row ? *row : table.Fallback()).value, kCaptionSizeLatin, kCaptionSizeCyrillic);
 }
 
 void FirstScreenClick::TextUpdate() {
@@ -90,8 +92,7 @@ void FirstScreenClick::TextUpdate() {
     if (textMedium) textMedium->SetText(languagesLoader->Word(lang, Words::levelMedium));
     if (textHard) textHard->SetText(languagesLoader->Word(lang, Words::levelHard));
     if (textCaption) textCaption->SetText(languagesLoader->Word(lang, Words::gameName));
-    const bool cyrillic = lang == Languages::Russian || lang == Languages::Ukrainian;
-    const float size = cyrillic ? kCaptionSizeCyrillic : kCaptionSizeLatin;
+    const float size = static_cast<float>(ScriptSize(lang, kCaptionSizeLatin, kCaptionSizeCyrillic));
     for (TextLabel* t : {textEasy, textMedium, textHard})
         if (t) t->SetFontSize(size);
 }

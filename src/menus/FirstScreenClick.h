@@ -27,7 +27,7 @@ class FirstScreenClick : public ComponentT<FirstScreenClick, UpdateText>, public
 public:
     static constexpr const char* kOnboardingShownValue = "onBoarding_was_show";
     static constexpr int kCaptionSizeLatin = 56;     // difficulty captions in English
-    static constexpr int kCaptionSizeCyrillic = 44;  // the Russian and Ukrainian words are longer
+    static constexpr int kCaptionSizeCyrillic = 44;  // the Cyrillic words are longer
 
     FirstScreenClick();
 

@@ -5,6 +5,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/UpdateText.h"
 #include "menus/ButtonFeedback.h"
+#include "model/LanguageTable.h"
 #include "model/SceneIndex.h"
 #include "speech/Narrator.h"
 #include "model/StateManager.h"
@@ -48,9 +49,8 @@ void MenuSettings::Start() {
     languagesLoader->Load();
     MenuTextUpdate();
     if (scriptForUpdateText) scriptForUpdateText->TextUpdate();
-    if (englishLanguageButton) englishLanguageButton->onClick = [this] { SelectLanguage(Languages::English); };
-    if (russianLanguageButton) russianLanguageButton->onClick = [this] { SelectLanguage(Languages::Russian); };
-    if (ukrainianLanguageButton) ukrainianLanguageButton->onClick = [this] { SelectLanguage(Languages::Ukrainian); };
+    for (size_t i = 0; i < languageButtons.size(); ++i)
+        if (Button* b = languageButtons[i]) b->onClick = [this, i] { SelectLanguage(static_cast<Languages>(i)); };
 }
 
 void MenuSettings::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscribe(this); }
@@ -267,11 +267,10 @@ void MenuSettings::LanguageOn(Languages language) {
     stateManager->Save();
 }
 
-int MenuSettings::EntrySizeFor(bool cyrillic, const std::string& text) {
-    if (!cyrillic) return kEntrySizeLatin;
+int MenuSettings::EntrySizeFor(Languages language, const std::string& text) {
     size_t letters = 0;
     for (unsigned char c : text) letters += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
-    return letters <= kLatinSizeLetters ? kEntrySizeLatin : kEntrySizeCyrillic;
+    return letters <= kLatinSizeLetters ? kEntrySizeLatin : ScriptSize(language, kEntrySizeLatin, kEntrySizeCyrillic);
 }
 
 void MenuSettings::MenuTextUpdate() {
@@ -282,23 +281,17 @@ void MenuSettings::MenuTextUpdate() {
     set(textCollection, Words::collection);
     set(textSettings, Words::settings);
     set(textLanguages, Words::language);
-    set(textUkrainian, Words::ukrainian);
-    set(textEnglish, Words::english);
-    set(textRussian, Words::russian);
     set(textSettingsTitle, Words::settings);
     set(textLanguagesTitle, Words::language);
-    if (lang == Languages::Russian || lang == Languages::Ukrainian)
-        for (TextLabel* t : {textCollection, textSettings, textLanguages})
-            if (t) t->SetFontSize(static_cast<float>(EntrySizeFor(true, t->Text())));
-    for (int i = 0; i < 3; ++i) SetActive(languageMarks[static_cast<size_t>(i)], static_cast<int>(lang) == i);
+    for (TextLabel* t : {textCollection, textSettings, textLanguages})
+        if (t) t->SetFontSize(static_cast<float>(EntrySizeFor(lang, t->Text())));
+    const auto& rows = LanguageTable::Current().Rows();
+    for (size_t i = 0; i < languageTexts.size() && i < rows.size(); ++i)
+        if (languageTexts[i]) languageTexts[i]->SetText(rows[i].name);
+    for (size_t i = 0; i < languageMarks.size(); ++i) SetActive(languageMarks[i], static_cast<size_t>(lang) == i);
 }
 
 void MenuSettings::OnLanguageChangedHandler() {
-    const std::string code = LocalizationManager::SelectedLocaleCode();
-    const bool cyrillic = code == "ru" || code == "uk";
-    const int size = cyrillic ? kEntrySizeCyrillic : kEntrySizeLatin;
-    for (TextLabel* t : {textCollection, textSettings, textLanguages})
-        if (t) t->SetFontSize(static_cast<float>(size));
-    MenuTextUpdate();  // gives the Cyrillic captions that fit the larger size back
-    Log::Info("OnLanguageChangedHandler fontSize: " + std::to_string(size) + ", " + code);
+    MenuTextUpdate();
+    Log::Info("OnLanguageChangedHandler: " + LocalizationManager::SelectedLocaleCode());
 }

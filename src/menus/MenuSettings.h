@@ -10,7 +10,7 @@
 // Language buttons: a button sets StateManager.language first and then switches the locale
 // (SetLanguage with the code), so the word tables, the saved language and the localization
 // tables agree, and every OnLanguageChanged handler already sees the new language.
-#include <array>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -33,12 +33,12 @@ struct Locale;
 class MenuSettings : public ComponentT<MenuSettings>, public IInjectable, public IBackClosable {
 public:
     static constexpr float kShowDelay = 0.1f;      // seconds between the dimming and the panel
-    static constexpr int kEntrySizeCyrillic = 36;  // entry captions in Russian and Ukrainian that are long
+    static constexpr int kEntrySizeCyrillic = 36;  // entry captions in Cyrillic that are long
     static constexpr int kEntrySizeLatin = 48;
     // A caption of at most this many letters fits its button at the Latin size ("Collection").
     static constexpr size_t kLatinSizeLetters = 10;
     // Size of an entry caption: the smaller Cyrillic size only where a word would not fit.
-    static int EntrySizeFor(bool cyrillic, const std::string& text);
+    static int EntrySizeFor(Languages language, const std::string& text);
 
     MenuSettings();
 
@@ -55,21 +55,19 @@ public:
     TextLabel* textCollection = nullptr;
     TextLabel* textSettings = nullptr;
     TextLabel* textLanguages = nullptr;
-    TextLabel* textEnglish = nullptr;
-    TextLabel* textRussian = nullptr;
-    TextLabel* textUkrainian = nullptr;
     Node* crossSound = nullptr;
     Node* crossVibration = nullptr;
     Node* crossMusic = nullptr;
     Node* crossVoice = nullptr;
     Node* crossTapDraw = nullptr;
-    Button* englishLanguageButton = nullptr;
-    Button* russianLanguageButton = nullptr;
-    Button* ukrainianLanguageButton = nullptr;
-    // Optional: headings of the two groups, and a mark on the language in use (by Languages).
+    // One language button per row of the language table, at the row's position: its caption
+    // (the language's name in itself) and the mark shown on the language in use.
+    std::vector<Button*> languageButtons;
+    std::vector<TextLabel*> languageTexts;
+    std::vector<Node*> languageMarks;
+    // Optional: headings of the two groups.
     TextLabel* textSettingsTitle = nullptr;
     TextLabel* textLanguagesTitle = nullptr;
-    std::array<Node*, 3> languageMarks{};
     Handle<SoundPlayer> soundPlayer;
 
     void Construct(std::shared_ptr<IVibrationService> vibrationService);

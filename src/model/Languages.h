@@ -1,23 +1,16 @@
 #pragma once
-// The interface language. Its value is the position of the language's word table and maps to
-// the locale code handed to the localization service.
+// The interface language. Its value is the position of the language's row in the language
+// table (model/LanguageTable.h), which holds everything else about it.
 #include <cstdint>
 #include <string>
 
 enum class Languages : std::int32_t { English = 0, Russian = 1, Ukrainian = 2 };
 
-inline constexpr int kLanguageCount = 3;
+// The number of rows in the language table.
+int LanguageCount();
 
-// "ru" for Russian, "uk" for Ukrainian, "en" for any other value (a stored number we do not know).
-inline std::string LocaleCode(Languages language) {
-    switch (language) {
-        case Languages::Russian: return "ru";
-        case Languages::Ukrainian: return "uk";
-        default: return "en";
-    }
-}
+// The row's locale code; the fallback language's for a value the table lacks (a stored number
+// we do not know).
+std::string LocaleCode(Languages language);
 
-inline bool IsKnownLanguage(Languages language) {
-    const auto v = static_cast<std::int32_t>(language);
-    return v >= 0 && v < kLanguageCount;
-}
+bool IsKnownLanguage(Languages language);

@@ -10,8 +10,9 @@
 #include "platform/Time.h"
 
 namespace {
-// The project-wide fallback locale.
+// The project-wide fallback locale: the language table's first row.
 constexpr size_t kEnglish = 0;
+constexpr const char* kLanguageTable = "languages.json";
 
 struct TableFile {
     std::string path;
@@ -47,6 +48,22 @@ void ReadTables(const TableFile& file, std::map<std::string, std::map<std::strin
         }
     }
 }
+// The locales of the language table: its rows' codes and table files, up to the first row
+// that lacks either (the game's table reader says why). Without a table, English alone.
+std::vector<Locale> ReadLocales() {
+    std::vector<Locale> locales;
+    auto text = Resources::LoadText(kLanguageTable);
+    auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (j.is_object() && j.contains("languages") && j["languages"].is_array())
+        for (const auto& row : j["languages"]) {
+            if (!row.is_object() || !row.contains("code") || !row["code"].is_string() || !row.contains("localization") ||
+                !row["localization"].is_string())
+                break;
+            locales.push_back({row["code"].get<std::string>(), row["localization"].get<std::string>()});
+        }
+    if (locales.empty()) locales.push_back({"en", "localization/en.json"});
+    return locales;
+}
 }  // namespace
 
 LocalizationService& LocalizationService::Instance() {
@@ -54,7 +71,7 @@ LocalizationService& LocalizationService::Instance() {
     return service;
 }
 
-LocalizationService::LocalizationService() : locales_{{"en"}, {"ru"}, {"uk"}} {}
+LocalizationService::LocalizationService() : locales_(ReadLocales()) {}
 
 LocalizationService::~LocalizationService() {
     if (worker_.joinable()) worker_.join();
@@ -64,10 +81,16 @@ void LocalizationService::Initialize() {
     if (started_) return;
     started_ = true;
     startFrame_ = Time::frameCount;
+    // Read again: the resource folder may have changed since the last reset.
+    const std::string selected = locales_[selected_].code;
+    locales_ = ReadLocales();
+    selected_ = 0;
+    for (size_t i = 0; i < locales_.size(); ++i)
+        if (locales_[i].code == selected) selected_ = i;
     // Paths are settled here, on the main thread, so the worker touches no shared state.
     std::vector<TableFile> strings, sprites;
     for (const auto& l : locales_) {
-        strings.push_back({Resources::FullPath("localization/" + l.code + ".json"), false});
+        strings.push_back({Resources::FullPath(l.table), false});
         sprites.push_back({Resources::FullPath("localization/assets/" + l.code + ".json"), true});
     }
     workerFinished_ = false;

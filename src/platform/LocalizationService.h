@@ -1,8 +1,10 @@
 #pragma once
-// The localization table service: a fixed list of locales, a selected locale, string tables and
-// sprite tables per locale, and an initialisation that completes asynchronously. The tables
-// (resources/localization/<code>.json: {"table": {"key": "text"}}, sprites optionally in
-// resources/localization/assets/<code>.json: {"table": {"key": "sprite name"}}) are read on a
+// The localization table service: a list of locales, a selected locale, string tables and
+// sprite tables per locale, and an initialisation that completes asynchronously. The locales are
+// the rows of resources/languages.json, in order, with their "code" and "localization" table
+// file (e.g. resources/localization/en.json: {"table": {"key": "text"}}); the first is the
+// fallback. Sprites are optionally in
+// resources/localization/assets/<code>.json: {"table": {"key": "sprite name"}}. They are read on a
 // worker thread started by Initialize(); the main thread sees them only once
 // InitializationDone() has published them, and never in the frame in which Initialize() ran,
 // so waits on it are real waits. Used through LocalizationManager; main thread only, apart from
@@ -15,7 +17,8 @@
 #include <vector>
 
 struct Locale {
-    std::string code;  // "en", "ru", "uk"
+    std::string code;   // "en", "ru", "uk"
+    std::string table;  // resource name of its string tables, "localization/en.json"
     bool operator==(const Locale&) const = default;
 };
 
@@ -30,9 +33,9 @@ public:
     // True once the tables are published. Polled by the waits (once per frame).
     bool InitializationDone();
 
-    // Known from the start; the tables follow with initialisation.
+    // Known from initialisation on; the tables follow when it is done.
     const std::vector<Locale>& AvailableLocales() const { return locales_; }
-    // "en" until something else is selected.
+    // The first locale until something else is selected.
     const Locale& SelectedLocale() const { return locales_[selected_]; }
     // `locale` must be one of AvailableLocales() (compared by code); others are refused.
     bool SetSelectedLocale(const Locale& locale);
@@ -48,7 +51,7 @@ public:
     void HoldInitializationForTests(bool hold) { held_ = hold; }
     // Blocks until the worker has finished reading (it is still published by the next poll).
     void WaitForWorkerForTests();
-    // Joins the worker and forgets everything: not started, "en" selected, not held.
+    // Joins the worker and forgets everything: not started, the first locale selected, not held.
     void ResetForTests();
 
 private:

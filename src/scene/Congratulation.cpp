@@ -4,6 +4,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/PictureName.h"
+#include "model/LanguageTable.h"
 #include "model/SceneIndex.h"
 #include "platform/Container.h"
 #include "platform/Device.h"
@@ -51,7 +52,7 @@ void Congratulation::MenuTextUpdate() {
         t->SetText(own ? OwnPictures::Read(stateManager->ownPicture).title
                        : PictureName(stateManager->level, stateManager->levelDrawing[stateManager->level]));
     if (TextLabel* t = nextText.Get()) {
-        t->SetFontSize(l == Languages::English ? kNextFontSizeEnglish : kNextFontSizeOther);
+        t->SetFontSize(ScriptSize(l, kNextFontSizeEnglish, kNextFontSizeOther));
         t->SetText(languagesLoader->Word(l, Words::next));
     }
     if (TextLabel* t = keptText.Get())

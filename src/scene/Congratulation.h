@@ -22,6 +22,7 @@ class IAdsService;
 class Congratulation : public ComponentT<Congratulation>, public IInjectable {
 public:
     static constexpr int kInterstitialProbability = 100;
+    // The "Next" caption: Latin words fit at the larger size, Cyrillic ones need the smaller.
     static constexpr float kNextFontSizeEnglish = 46;
     static constexpr float kNextFontSizeOther = 38;
 

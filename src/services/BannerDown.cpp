@@ -1,6 +1,7 @@
 #include "services/BannerDown.h"
 
 #include "localization/LocalizationManager.h"
+#include "model/LanguageTable.h"
 #include "model/StateManager.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -20,7 +21,9 @@ void BannerDown::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscrib
 void BannerDown::ChangeSelectedSpite() {
     if (!_banners) return;
     const std::string code = localeCode ? localeCode() : LocalizationManager::SelectedLocaleCode();
-    const size_t li = code == "ru" ? 1 : code == "uk" ? 2 : 0;
+    const LanguageTable& table = LanguageTable::Current();
+    const LanguageRow* row = table.FindCode(code);
+    const size_t li = static_cast<size_t>(std::max(0, (row ? *row : table.Fallback()).strip));
     const BannersDownContent& b = *_banners;
     const std::vector<std::string>* lists[] = {&b.NorrelFooters, &b.TavvikFooters, &b.PemmetFooters, &b.SolluFooters};
     const float u = random ? random(0.0f, 3.0f) : 0.0f;

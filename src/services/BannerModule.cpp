@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "localization/LocalizationManager.h"
+#include "model/LanguageTable.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 
@@ -13,11 +14,15 @@ void BannerModule::Awake() {
     if (!_banners) Log::Error(std::string("Banner record is missing or damaged: ") + kContentPath);
 }
 
-BannerModule::Lang BannerModule::LanguageOfLocale() const {
+std::optional<BannersContent::Column> BannerModule::ColumnOfLocale() const {
+    if (!_banners) return std::nullopt;
     const std::string code = localeCode ? localeCode() : LocalizationManager::SelectedLocaleCode();
-    if (code == "ru") return Lang::Ru;
-    if (code == "uk") return Lang::Ua;
-    return Lang::En;
+    const LanguageTable& table = LanguageTable::Current();
+    const LanguageRow* row = table.FindCode(code);
+    const std::string& name = (row ? *row : table.Fallback()).banner;
+    auto column = _banners->ColumnOf(name);
+    if (!column) Log::Error("The banner record has no column \"" + name + "\" for the language \"" + code + "\"");
+    return column;
 }
 
 int BannerModule::GetBannerIndex() const {
@@ -42,24 +47,16 @@ std::string At(const std::vector<std::string>& list, int i) {
 }  // namespace
 
 std::vector<std::string> BannerModule::GetBannersByScreenRatio() const {
-    if (!_banners) return {};
+    const auto column = ColumnOfLocale();
+    if (!column) return {};
     const int i = GetBannerIndex();
-    const BannersContent& b = *_banners;
-    switch (LanguageOfLocale()) {
-        case Lang::Ru: return {At(b.NorrelImagesRu, i), At(b.TavvikImagesRu, i)};
-        case Lang::Ua: return {At(b.NorrelImagesUa, i), At(b.TavvikImagesUa, i)};
-        default: return {At(b.NorrelImagesEn, i), At(b.TavvikImagesEn, i)};
-    }
+    return {At(*column->norrelImages, i), At(*column->tavvikImages, i)};
 }
 
 std::vector<std::string> BannerModule::GetFooterBanners() const {
-    if (!_banners) return {};
-    const BannersContent& b = *_banners;
-    switch (LanguageOfLocale()) {
-        case Lang::Ru: return {b.NorrelFootersRu, b.TavvikFootersRu};
-        case Lang::Ua: return {b.NorrelFootersUa, b.TavvikFootersUa};
-        default: return {b.NorrelFootersEn, b.TavvikFootersEn};
-    }
+    const auto column = ColumnOfLocale();
+    if (!column) return {};
+    return {*column->norrelFooter, *column->tavvikFooter};
 }
 
 RandomBanner BannerModule::GetRandomBanner() {

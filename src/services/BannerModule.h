@@ -38,6 +38,6 @@ public:
     std::function<Vector2()> screenSize;
 
 private:
-    enum class Lang { En, Ru, Ua };
-    Lang LanguageOfLocale() const;
+    // The record's column for the locale's language; none when the record lacks it.
+    std::optional<BannersContent::Column> ColumnOfLocale() const;
 };

@@ -20,3 +20,18 @@ std::optional<BannersContent> BannersContent::Load(const std::string& resourcePa
 #undef GRIDPAPER_READ
     return c;
 }
+
+std::optional<BannersContent::Column> BannersContent::ColumnOf(const std::string& name) const {
+    struct Named {
+        const char* name;
+        Column column;
+    };
+    const Named columns[] = {
+        {"En", {&NorrelImagesEn, &TavvikImagesEn, &NorrelFootersEn, &TavvikFootersEn}},
+        {"Ru", {&NorrelImagesRu, &TavvikImagesRu, &NorrelFootersRu, &TavvikFootersRu}},
+        {"Ua", {&NorrelImagesUa, &TavvikImagesUa, &NorrelFootersUa, &TavvikFootersUa}},
+    };
+    for (const Named& n : columns)
+        if (name == n.name) return n.column;
+    return std::nullopt;
+}

@@ -19,6 +19,16 @@ struct BannersContent {
     std::vector<std::string> Links;
     std::string LinkPrefix;
 
+    // The Norrel and Tavvik pictures of one language column of the record ("En", "Ru", "Ua"; a
+    // language's row names its column). Null for a column the record does not have.
+    struct Column {
+        const Pictures* norrelImages;
+        const Pictures* tavvikImages;
+        const std::string* norrelFooter;
+        const std::string* tavvikFooter;
+    };
+    std::optional<Column> ColumnOf(const std::string& name) const;
+
     static constexpr const char* kType = "BannersContent";
     // None when the resource is missing, is not JSON, or is a record of another type.
     static std::optional<BannersContent> Load(const std::string& resourcePath);

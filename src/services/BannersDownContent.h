@@ -1,6 +1,6 @@
 #pragma once
 // The bottom strip record (resources/Banners/BannersDownAndroid.json): per promoted app three
-// strip pictures indexed by language (0 "en", 1 "ru", 2 "uk"); store links in the order
+// strip pictures indexed by a language's strip column (0 "en", 1 "ru", 2 "uk"); store links in the order
 // Norrel, Tavvik, Pemmet, Sollu, and their common prefix.
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "speech/Narrator.h"
 
+#include "model/LanguageTable.h"
 #include "model/StateManager.h"
 #include "platform/AudioOut.h"
 #include "platform/MainThread.h"
@@ -42,7 +43,7 @@ void Narrator::Say(const std::string& text, Languages language) {
     lastText_ = text;
     {
         std::lock_guard guard(lock_);
-        pending_ = Job{generation_.load(), text, LocaleCode(language)};
+        pending_ = Job{generation_.load(), text, LanguageOf(language).voice};
     }
     wake_.notify_one();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the game says aloud, in each language: the point to find, what to do once both points
 // are found, the colour a line needs and the praise for a finished picture. Plain text for the
-// speech engine; the dictation voice calls these and tests check them.
+// speech engine, from the phrases of the language's row; the dictation voice calls these and
+// tests check them.
 #include <string>
 
 #include "model/ColorIndex.h"
@@ -12,8 +13,8 @@ namespace speech_phrases {
 
 // A number as a word: "two", "minus three"; numbers without a word are written in digits.
 std::string NumberWord(Languages language, float value);
-// "A: two, three". `letter` is the label's Latin letter; Russian and Ukrainian say it as the
-// Cyrillic letter, the way the teacher reads it out.
+// "A: two, three". `letter` is the label's Latin letter; a language may say it as a letter of
+// its own (Russian and Ukrainian the Cyrillic one), the way the teacher reads it out.
 std::string Point(Languages language, const std::string& letter, Vector2 point);
 // "Now draw the line."
 std::string DrawLine(Languages language);

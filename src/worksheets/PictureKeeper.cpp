@@ -6,6 +6,7 @@
 #include "content/CompositionsLoader.h"
 #include "content/LevelFileReader.h"
 #include "localization/LocalizationManager.h"
+#include "model/LanguageTable.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -58,11 +59,12 @@ std::string PictureKeeper::Today(const std::string& language) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char buf[32];
-    if (language == "en")
-        std::snprintf(buf, sizeof buf, "%d %s %d", local.tm_mday, kMonths[local.tm_mon], local.tm_year + 1900);
+    // A language with month names writes "25 Dec 2026", the others "25.12.2026".
+    const LanguageRow* row = LanguageTable::Current().FindCode(language);
+    char buf[64];
+    if (row && row->months.size() == 12)
+        std::snprintf(buf, sizeof buf, "%d %s %d", local.tm_mday, row->months[static_cast<size_t>(local.tm_mon)].c_str(),
+                      local.tm_year + 1900);
     else
         std::snprintf(buf, sizeof buf, "%02d.%02d.%d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
     return buf;

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/LanguageTable.h"
 #include "platform/Resources.h"
 
 bool WorksheetTexts::Read(const std::string& code, Tables& out, std::string& error) {
-    auto text = Resources::LoadText("localization/" + code + ".json");
+    const LanguageRow* row = LanguageTable::Current().FindCode(code);
+    auto text = row ? Resources::LoadText(row->localization) : std::nullopt;
     if (!text) {
         error = "no localization table for '" + code + "'";
         return false;
@@ -26,8 +28,9 @@ bool WorksheetTexts::Read(const std::string& code, Tables& out, std::string& err
 bool WorksheetTexts::Load(const std::string& code, std::string& error) {
     chosen_.clear();
     english_.clear();
-    if (!Read("en", english_, error)) return false;
-    return code == "en" ? (chosen_ = english_, true) : Read(code, chosen_, error);
+    const std::string& fallback = LanguageTable::Current().Fallback().code;
+    if (!Read(fallback, english_, error)) return false;
+    return code == fallback ? (chosen_ = english_, true) : Read(code, chosen_, error);
 }
 
 std::string WorksheetTexts::Get(const std::string& table, const std::string& key) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The words a worksheet prints, in one language, read at once from the localization tables (the
 // command-line worksheet runs without the game's asynchronous localization start-up). A missing
-// entry falls back to English, then to the key, as the game's own look-ups do.
+// entry falls back to English (the language table's first row), then to the key, as the game's
+// own look-ups do.
 #include <map>
 #include <string>
 
@@ -10,7 +11,8 @@
 
 class WorksheetTexts {
 public:
-    // `code` is "en", "ru" or "uk"; false (with the reason) when the tables cannot be read.
+    // `code` is a code of the language table ("en"); false (with the reason) when the tables cannot
+    // be read. The fallback is the table's first language.
     bool Load(const std::string& code, std::string& error);
 
     std::string Get(const std::string& table, const std::string& key) const;

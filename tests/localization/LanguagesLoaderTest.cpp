@@ -59,6 +59,7 @@ TEST_F(LanguagesLoaderTest, EveryShippedTableHasExactlyTheWordKeysWithText) {
 TEST_F(LanguagesLoaderTest, GapsAreLoggedAndShowTheKey) {
     TempFolder root;
     root.Write("PointSourceJsons/.keep", "");
+    root.Write("languages.json", *Resources::LoadText("languages.json"));  // the shipped three
     root.Write("words/0_en.json", R"({"gameName": "Gridpaper", "levelHardd": "Hard"})");  // a renamed key
     root.Write("words/1_ru.json", "{broken");
     root.Write("words/2_uk.json", R"({"levelHard": "Складно"})");

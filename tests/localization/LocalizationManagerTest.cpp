@@ -120,6 +120,7 @@ TEST_F(LocalizationManagerTest, InitialisationIsNeverDoneInTheFrameItStarted) {
 TEST_F(LocalizationManagerTest, LookUpsFallBackToEnglishThenToTheKey) {
     TempFolder root;
     root.Write("PointSourceJsons/.keep", "");
+    root.Write("languages.json", *Resources::LoadText("languages.json"));  // the shipped three
     root.Write("localization/en.json",
                R"({"Field scene": {"levelEasy": "Easy", "onlyEnglish": "Only in English"}, "Game Names": {"House": "House"}})");
     root.Write("localization/ru.json", R"({"Field scene": {"levelEasy": "Легко"}, "Game Names": {"House": "Дом"}})");
