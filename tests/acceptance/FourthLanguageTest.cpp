@@ -76,7 +76,8 @@ const char* const kGermanLocalization = R"({
                 "rangeMedium": "Zahlen von 0 bis 10", "rangeHard": "Zahlen von −5 bis 5"},
   "Levels": {"levelEasy": "Leicht", "levelMedium": "Mittel", "levelHard": "Schwer", "choosePicture": "Wähle ein Level"},
   "Menu settings": {"Mark coordinates": "Markiere"},
-  "Field scene": {"drawLineCaption": "Fahre mit dem Finger von {0} nach {1}"}
+  "Field scene": {"levelEasy": "Leicht", "levelMedium": "Mittel", "levelHard": "Schwer",
+                  "chooseColor": "Richtige Farbe", "drawLineCaption": "Fahre mit dem Finger von {0} nach {1}"}
 })";
 
 const char* const kGermanFlag = R"(<svg xmlns="http://www.w3.org/2000/svg" width="136" height="96" viewBox="0 0 136 96">
