@@ -31,21 +31,10 @@ std::string DifficultyNames() {
     }
     return names;
 }
-// "en, ru or uk", from the language table; the first marked as the default when asked.
-std::string LanguageCodes(bool markDefault) {
-    const auto& rows = LanguageTable::Current().Rows();
-    std::string codes;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) codes += i + 1 == rows.size() ? " or " : ", ";
-        codes += rows[i].code;
-        if (i == 0 && markDefault) codes += " (default)";
-    }
-    return codes;
-}
 }  // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: gridpaper [--data-dir DIR] [--size WxH] [--system-language CODE] [--offline|--online]\n"
+    std::string usage = "usage: gridpaper [--data-dir DIR] [--size WxH] [--system-language CODE] [--offline|--online]\n"
            "                 [--headless] [--script FILE] [--log FILE] [--level DIFFICULTY N] [--verbose]\n"
            "                 [--renderer software|accelerated]\n"
            "       gridpaper --worksheet DIFFICULTY N|all --output FILE.pdf [--language CODE]\n"
@@ -62,10 +51,13 @@ std::string CommandLine::Usage() {
            "  --worksheet DIFFICULTY N|all  write the printable worksheet of level N (or of every\n"
            "                          level) of Easy, Medium or Hard, with its answer key\n"
            "  --output FILE.pdf       where --worksheet writes\n"
-           "  --language CODE         language of the worksheet: " + LanguageCodes(true) + "\n"
+           "  --language CODE         language of the worksheet: ";
+    usage += LanguageTable::Current().CodeList(true);
+    usage += "\n"
            "  --renderer KIND         draw the window with SDL's software renderer or the GPU's\n"
            "                          (default: the GPU's, unless its OpenGL is itself software)\n"
            "  --help                  show this text";
+    return usage;
 }
 
 ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -160,11 +152,13 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!v || v->empty()) return fail("--output needs a file");
             output = *v;
         } else if (a == "--language") {
+            // Only the form here: the code is looked up once the run's resource folder is known.
             const std::string* v = value();
-            std::string code = v ? Lower(*v) : "";
-            if (!LanguageTable::Current().FindCode(code))
-                return fail("bad value '" + (v ? *v : std::string()) + "' for --language (expected " +
-                            LanguageCodes(false) + ")");
+            if (!v) return fail("--language needs a code like en");
+            std::string code = Lower(*v);
+            bool letters = code.size() >= 2 && code.size() <= 3 &&
+                           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalpha(c); });
+            if (!letters) return fail("bad value '" + *v + "' for --language (expected a code like en, ru, uk)");
             language = code;
         } else if (a == "--renderer") {
             const std::string* v = value();

@@ -142,6 +142,16 @@ const LanguageRow& LanguageTable::Of(Languages language) const {
     return r ? *r : Fallback();
 }
 
+std::string LanguageTable::CodeList(bool markFallback) const {
+    std::string codes;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (i > 0) codes += i + 1 == rows_.size() ? " or " : ", ";
+        codes += rows_[i].code;
+        if (i == 0 && markFallback) codes += " (default)";
+    }
+    return codes;
+}
+
 const LanguageRow& LanguageOf(Languages language) { return LanguageTable::Current().Of(language); }
 
 int LanguageCount() { return static_cast<int>(LanguageTable::Current().Rows().size()); }

@@ -57,6 +57,8 @@ public:
     // The row of a value; the first row (the fallback language) for a value it lacks.
     const LanguageRow& Of(Languages language) const;
     const LanguageRow& Fallback() const { return rows_.front(); }
+    // "en, ru or uk" for messages; "en (default), ru or uk" with `markFallback`.
+    std::string CodeList(bool markFallback) const;
 
 private:
     std::vector<LanguageRow> rows_;

@@ -5,6 +5,7 @@
 
 #include "content/CompositionsLoader.h"
 #include "content/LevelFileReader.h"
+#include "model/LanguageTable.h"
 #include "platform/Resources.h"
 #include "worksheets/PdfWorksheet.h"
 #include "worksheets/WorksheetTexts.h"
@@ -54,6 +55,11 @@ int WorksheetCommand::Run(const std::string& difficulty, int number, const std::
     } else if (!Resources::Locate(argv0)) {
         std::fprintf(stderr, "gridpaper: resources folder not found\n");
         return 1;
+    }
+    if (!LanguageTable::Current().FindCode(language)) {
+        std::fprintf(stderr, "gridpaper: bad value '%s' for --language (expected %s)\n", language.c_str(),
+                     LanguageTable::Current().CodeList(false).c_str());
+        return 2;
     }
     Level level = difficulty == "Medium" ? Level::Medium : difficulty == "Hard" ? Level::Hard : Level::Easy;
     std::string error;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "app/BinaryRun.h"
 #include "LevelScript.h"
 #include "localization/LocalizationManager.h"
 #include "model/LanguageTable.h"
@@ -212,4 +213,16 @@ TEST_F(FourthLanguageTest, AGermanDeviceStartsInGermanAndTheRowSpeaksGerman) {
     EXPECT_EQ(speech_phrases::Point(kGerman, "A", {3, -2}), "A: drei, minus zwei");
     EXPECT_EQ(speech_phrases::ColourNeeded(kGerman, ColorIndex::Blue), "Diese Linie braucht Blau.");
     EXPECT_EQ(LanguageOf(kGerman).voice, "de");
+}
+
+TEST_F(FourthLanguageTest, TheWorksheetCommandTakesACodeOfTheTableItRunsWith) {
+    const std::string pdf = game.data.File("sheet.pdf");
+    const std::vector<std::string> args = {"--worksheet", "Easy", "1", "--output", pdf, "--language", "de"};
+    BinaryRun shipped = BinaryRun::Of(args, {"GRIDPAPER_RESOURCES=" + resources.original});
+    EXPECT_EQ(shipped.code, 2);
+    EXPECT_EQ(shipped.ErrorLines(), std::vector<std::string>{"gridpaper: bad value 'de' for --language (expected en, ru or uk)"});
+
+    BinaryRun german = BinaryRun::Of(args, {"GRIDPAPER_RESOURCES=" + resources.root.Path()});
+    EXPECT_EQ(german.code, 0) << german.err;
+    EXPECT_TRUE(fs::is_regular_file(pdf));
 }

@@ -33,8 +33,9 @@ TEST(WorksheetCommandLineTest, BadWorksheetOptionsGiveOneLine) {
          "gridpaper: bad difficulty 'Tricky' for --worksheet (expected Easy, Medium or Hard)"},
         {{"--worksheet", "Easy", "0", "--output", "a.pdf"},
          "gridpaper: bad level number '0' for --worksheet (expected a whole number from 1, or all)"},
-        {{"--worksheet", "Easy", "1", "--output", "a.pdf", "--language", "de"},
-         "gridpaper: bad value 'de' for --language (expected en, ru or uk)"},
+        // A code's form only; whether the language table has it is known once the resources are.
+        {{"--worksheet", "Easy", "1", "--output", "a.pdf", "--language", "d3"},
+         "gridpaper: bad value 'd3' for --language (expected a code like en, ru, uk)"},
         {{"--output", "a.pdf"}, "gridpaper: --output and --language go with --worksheet"},
     };
     for (const auto& [args, message] : cases) {
