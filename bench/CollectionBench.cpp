@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GameOnScreen.h"
+#include "model/Difficulties.h"
 #include "content/CompositionsLoader.h"
 
 namespace {
@@ -14,8 +15,8 @@ void BM_CollectionScroll_117Hard(benchmark::State& state) {
     StateManager* s = StateManager::GetInstance();
     auto& collected = s->collectionsModif[LevelIndex(Level::Hard)].collections;
     auto& passed = s->passedLevels[LevelIndex(Level::Hard)].levels;
-    passed.assign(CompositionsLoader::kHardLevels, true);
-    for (int n = 1; n <= CompositionsLoader::kHardLevels; ++n) collected.push_back(n);
+    passed.assign(DifficultyOf(Level::Hard).levelCount, true);
+    for (int n = 1; n <= DifficultyOf(Level::Hard).levelCount; ++n) collected.push_back(n);
     s->collectionLevel = Level::Hard;
     game.world.LoadScene(SceneIndex::Collection);
     game.loop->RunFrames(60);

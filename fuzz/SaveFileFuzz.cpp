@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "FuzzFolder.h"
+#include "model/Difficulties.h"
 #include "content/CompositionsLoader.h"
 #include "layouts/SceneTable.h"
 #include "model/StateManager.h"
@@ -21,8 +22,8 @@
 
 namespace {
 FuzzFolderCleanup cleanup;
-const std::int32_t kCounts[kLevelCount] = {CompositionsLoader::kEasyLevels, CompositionsLoader::kMediumLevels,
-                                            CompositionsLoader::kHardLevels};
+const std::vector<std::int32_t> kCounts = {DifficultyOf(Level::Easy).levelCount, DifficultyOf(Level::Medium).levelCount,
+                                            DifficultyOf(Level::Hard).levelCount};
 
 // One world with the game's services and scenes for the whole run, on no screen.
 World& Screens() {
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (!IsKnownLanguage(applied.language)) __builtin_trap();
     if (applied.language != (IsKnownLanguage(read->language) ? read->language : Languages::English)) __builtin_trap();
     if (applied.passedLevels != read->passedLevels || applied.unknown != read->unknown) __builtin_trap();
-    for (int d = 0; d < kLevelCount; ++d) {
+    for (int d = 0; d < Difficulties::Count(); ++d) {
         const std::int32_t open = applied.blockedLevelsIndex[d];
         if (open < 0 || open > 1000) __builtin_trap();
         const auto& list = applied.collectionsModif[d].collections;
@@ -96,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // And the screens built from it: the level selection of every difficulty with its first and
     // last open level chosen, and its collection.
     World& world = Screens();
-    for (Level level : kAllLevels) {
+    for (const DifficultyRow& row : Difficulties::All()) {
+        const Level level = row.level;
         state->level = level;
         world.LoadSceneNow(SceneIndex::LevelSelection);
         Frames(world, 2);

@@ -25,9 +25,10 @@ std::string Lower(std::string s) {
 // "Easy, Medium or Hard", from the difficulty table.
 std::string DifficultyNames() {
     std::string names;
-    for (size_t i = 0; i < kDifficulties.size(); ++i) {
-        if (i > 0) names += i + 1 == kDifficulties.size() ? " or " : ", ";
-        names += kDifficulties[i].name;
+    const auto& rows = Difficulties::All();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) names += i + 1 == rows.size() ? " or " : ", ";
+        names += rows[i].name;
     }
     return names;
 }
@@ -46,10 +47,10 @@ std::string CommandLine::Usage() {
            "  --headless              run without a window (off-screen, fixed 1/60 s frames)\n"
            "  --script FILE           play a script of input and screenshots, then exit\n"
            "  --log FILE              also write the log to FILE\n"
-           "  --level DIFFICULTY N    open level N of Easy, Medium or Hard right after start-up\n"
+           "  --level DIFFICULTY N    open level N of " + DifficultyNames() + " right after start-up\n"
            "  --verbose               also show the per-event trace lines on the terminal\n"
            "  --worksheet DIFFICULTY N|all  write the printable worksheet of level N (or of every\n"
-           "                          level) of Easy, Medium or Hard, with its answer key\n"
+           "                          level) of " + DifficultyNames() + ", with its answer key\n"
            "  --output FILE.pdf       where --worksheet writes\n"
            "  --language CODE         language of the worksheet: ";
     usage += LanguageTable::Current().CodeList(true);
@@ -124,7 +125,7 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             std::string d = Lower(given);
             i += 2;
             LaunchOptions::Level level;
-            if (const DifficultyRow* row = FindDifficulty(d)) level.difficulty = std::string(row->name);
+            if (const DifficultyRow* row = FindDifficulty(d)) level.difficulty = row->name;
             else return fail("bad difficulty '" + given + "' for --level (expected " + DifficultyNames() + ")");
             auto num = ParsePositive(n, 100000);
             if (!num) return fail("bad level number '" + n + "' for --level (expected a whole number from 1)");
@@ -137,10 +138,8 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             std::string d = Lower(given);
             i += 2;
             LaunchOptions::Worksheet sheet;
-            if (d == "easy") sheet.difficulty = "Easy";
-            else if (d == "medium") sheet.difficulty = "Medium";
-            else if (d == "hard") sheet.difficulty = "Hard";
-            else return fail("bad difficulty '" + given + "' for --worksheet (expected Easy, Medium or Hard)");
+            if (const DifficultyRow* row = FindDifficulty(d)) sheet.difficulty = row->name;
+            else return fail("bad difficulty '" + given + "' for --worksheet (expected " + DifficultyNames() + ")");
             if (Lower(n) != "all") {
                 auto num = ParsePositive(n, 100000);
                 if (!num) return fail("bad level number '" + n + "' for --worksheet (expected a whole number from 1, or all)");

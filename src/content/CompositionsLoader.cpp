@@ -42,7 +42,7 @@ void CompositionsLoader::GetMaxLevelsDrawing() { StartRoutine(GetFiles()); }
 
 Routine CompositionsLoader::GetFiles() {
     LevelDrawing counts;
-    for (const DifficultyRow& d : kDifficulties) counts[d.level] = d.levelCount;
+    for (const DifficultyRow& d : Difficulties::All()) counts[d.level] = d.levelCount;
     stateManager->maxLevelDrawing = counts;
     co_return;
 }

@@ -16,12 +16,6 @@
 
 class CompositionsLoader : public ComponentT<CompositionsLoader> {
 public:
-    // Level counts of Easy, Medium, Hard (from the difficulty table); every number from 1 to the
-    // count has a file.
-    static constexpr int kEasyLevels = DifficultyOf(Level::Easy).levelCount;
-    static constexpr int kMediumLevels = DifficultyOf(Level::Medium).levelCount;
-    static constexpr int kHardLevels = DifficultyOf(Level::Hard).levelCount;
-
     CompositionsLoader() = default;
     CompositionsLoader(const CompositionsLoader& other) : ComponentT(other) {}  // a copy starts empty
 

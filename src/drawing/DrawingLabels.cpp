@@ -6,6 +6,7 @@
 #include "drawing/DrawingPoints.h"
 #include "field/FieldManager.h"
 #include "localization/LocalizationManager.h"
+#include "model/Difficulties.h"
 #include "model/Progress.h"
 #include "model/StateManager.h"
 #include "platform/Log.h"
@@ -100,15 +101,17 @@ std::string Drawing::DragCaption(const Line& line) const {
 void Drawing::SetCurrentPointTextPosition(Node* text, Vector3 position, Level level) {
     FieldManager* field = fieldManager.Get();
     if (!text || !field) return;
-    float c = 0, lowest = 0.75f, highest = 5;
-    switch (level) {
-        case Level::Easy: c = 0.5f; break;
-        case Level::Medium: c = 1; lowest = 1; highest = 10; break;
-        case Level::Hard: c = 1; lowest = -4; highest = 5; break;
-    }
+    // One cell above the point (below it under zero), in the range's units; kept clear of the
+    // left edge, where a label would cover the numbers: a cell and a half when a unit is two
+    // cells, else one cell.
+    const DifficultyRow& paper = DifficultyOf(level);
+    const float c = 1 / paper.CellsPerUnit();
+    const float lowest = static_cast<float>(paper.lowest) + (paper.CellsPerUnit() >= 2 ? 1.5f : 1.0f) * c;
+    const auto highest = static_cast<float>(paper.highest);
     const float x = position.x, y = position.y;
     float s = stateManager->pointerCoord.y < 0 ? -c : c;
-    if (std::fabs(y + 5) < 0.1f) s += 2;  // the bottom row of Hard: keep the label on the field
+    // The bottom row under crossing axes: keep the label on the field.
+    if (paper.AxesInside() && std::fabs(y - static_cast<float>(paper.lowest)) < 0.1f) s += 2 * c;
     if (auto* label = text->GetComponentInChildren<TextLabel>(true)) label->SetText(CoordinateText({x, y}));
     const float shownX = x < lowest ? lowest : (x > highest ? highest : x);
     field->Place(text, shownX, y + s, level);

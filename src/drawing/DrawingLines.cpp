@@ -3,6 +3,7 @@
 
 #include "drawing/Drawing.h"
 #include "field/FieldManager.h"
+#include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "platform/World.h"
 
@@ -116,20 +117,11 @@ CoefNewSize Drawing::NewSize(Node* parent) {
     if (!parent || !parent->HasRect()) return result;
     const Vector3 p = parent->Position();
     const auto corners = parent->GetWorldCorners();
-    float coef = 0, b = 0;
-    switch (stateManager->level) {
-        case Level::Hard:
-            coef = GetCoefficient(corners, 10, 0.7f);
-            break;
-        case Level::Medium:
-            coef = GetCoefficient(corners, 10, 0.7f);
-            b = coef * 10 * 0.5f;
-            break;
-        default:
-            coef = GetCoefficient(corners, 5, 0.7f);
-            b = coef * 5 * 0.5f;
-            break;
-    }
+    // The range spans 70 % of the parent; its middle (zero for -5..5) sits on the parent's centre.
+    const DifficultyRow& paper = DifficultyOf(stateManager->level);
+    const float span = static_cast<float>(paper.Span());
+    const float coef = GetCoefficient(corners, span, 0.7f);
+    const float b = coef * (static_cast<float>(paper.lowest) + span * 0.5f);
     result.parentPosition = {p.x, p.y, 0};
     result.offset = {-b, -b, 0};
     result.coef = coef;
@@ -142,9 +134,10 @@ void Drawing::DrawCollection(Node* parent) {
     if (!parent->HasRect()) return;
     // In the card's own space, measured from its centre: the picture keeps the card's geometry
     // and its squared paper's crossings whatever scale the card pops in from.
-    const float units = stateManager->level == Level::Easy ? 5.0f : 10.0f;
+    const DifficultyRow& paper = DifficultyOf(stateManager->level);
+    const auto units = static_cast<float>(paper.Span());
     const float coef = parent->Size().x * kCardPictureShare / units;
-    const float origin = stateManager->level == Level::Hard ? 0.0f : -coef * units * 0.5f;
+    const float origin = -coef * (static_cast<float>(paper.lowest) + units * 0.5f);
     // On a screen canvas positions are pixels: keep the card's lines as thick, relative to the
     // field, as they would be in the scene, at the scale the card has when this is called.
     float width = kCardLineWidth;

@@ -5,22 +5,12 @@
 
 #include "drawing/Drawing.h"
 #include "field/FieldManager.h"
+#include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/World.h"
-
-namespace {
-// The grid range of each difficulty.
-void RangeOf(Level level, float& low, float& high) {
-    switch (level) {
-        case Level::Easy: low = 0, high = 5; break;
-        case Level::Medium: low = 0, high = 10; break;
-        case Level::Hard: low = -5, high = 5; break;
-    }
-}
-}  // namespace
 
 FieldKeyboard::FieldKeyboard() : stateManager(StateManager::GetInstance()) {}
 
@@ -50,8 +40,8 @@ bool FieldKeyboard::ClickNamed(const std::string& name) {
 bool FieldKeyboard::OnFieldKey(int key) {
     Drawing* d = drawing.Get();
     if (!d) return false;
-    float low = 0, high = 5;
-    RangeOf(d->gameLevel, low, high);
+    const DifficultyRow& paper = DifficultyOf(d->gameLevel);
+    const auto low = static_cast<float>(paper.lowest), high = static_cast<float>(paper.highest);
     switch (key) {
         case Key::Left: case Key::Right: case Key::Up: case Key::Down: {
             const Vector2 step = key == Key::Left ? Vector2{-1, 0} : key == Key::Right ? Vector2{1, 0}

@@ -7,11 +7,32 @@
 #include <sstream>
 
 #include "content/LevelFileReader.h"
+#include "model/Difficulties.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/UserFolders.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// The difficulty whose range a picture file names ("0..5"), or null.
+const DifficultyRow* RowOfArea(const std::string& area) {
+    for (const DifficultyRow& row : Difficulties::All())
+        if (row.AreaSize() == area) return &row;
+    return nullptr;
+}
+
+// "0..5, 0..10 or -5..5"
+std::string KnownAreas() {
+    const auto& rows = Difficulties::All();
+    std::string text;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) text += i + 1 == rows.size() ? " or " : ", ";
+        text += rows[i].AreaSize();
+    }
+    return text;
+}
+}  // namespace
 
 std::string OwnPictures::Folder() {
     fs::path dir = fs::path(Device::PersistentDataPath()) / "pictures";
@@ -29,11 +50,11 @@ OwnPicture OwnPictures::Check(const std::string& text, const std::string& file) 
         p.reason = error;
     } else if (p.picture.empty()) {
         p.reason = "it has no lines";
-    } else if (area != "0..5" && area != "0..10" && area != "-5..5") {
-        p.reason = "unknown area_size \"" + area + "\" (expected 0..5, 0..10 or -5..5)";
+    } else if (const DifficultyRow* row = RowOfArea(area); !row) {
+        p.reason = "unknown area_size \"" + area + "\" (expected " + KnownAreas() + ")";
     } else {
-        p.range = area == "0..10" ? Level::Medium : area == "-5..5" ? Level::Hard : Level::Easy;
-        const float lo = p.range == Level::Hard ? -5.f : 0.f, hi = p.range == Level::Medium ? 10.f : 5.f;
+        p.range = row->level;
+        const auto lo = static_cast<float>(row->lowest), hi = static_cast<float>(row->highest);
         for (const Figure& f : p.picture)
             for (const Line& l : f.lines)
                 for (Vector2 v : {l.pointA, l.pointB})

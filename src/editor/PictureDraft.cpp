@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/Difficulties.h"
+
 std::string PictureDraft::PointName(int n) {
     static const std::string kLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ";  // 24: no I, no O
     const int count = static_cast<int>(kLetters.size());
@@ -10,13 +12,10 @@ std::string PictureDraft::PointName(int n) {
     return name;
 }
 
-const char* PictureDraft::AreaSize(Level range) {
-    switch (range) {
-        case Level::Medium: return "0..10";
-        case Level::Hard: return "-5..5";
-        default: return "0..5";
-    }
-}
+int PictureDraft::Min() const { return DifficultyOf(range_).lowest; }
+int PictureDraft::Max() const { return DifficultyOf(range_).highest; }
+
+std::string PictureDraft::AreaSize(Level range) { return DifficultyOf(range).AreaSize(); }
 
 const PictureDraft::Placed& PictureDraft::PointAt(int x, int y) {
     for (const Placed& p : points_)

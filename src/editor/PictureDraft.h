@@ -17,9 +17,9 @@ public:
     explicit PictureDraft(Level range = Level::Easy) : range_(range) {}
 
     Level Range() const { return range_; }
-    // Lowest and highest coordinate of the range (0..5, 0..10, -5..5).
-    int Min() const { return range_ == Level::Hard ? -5 : 0; }
-    int Max() const { return range_ == Level::Medium ? 10 : 5; }
+    // Lowest and highest coordinate of the range (the difficulty's range).
+    int Min() const;
+    int Max() const;
 
     void SelectColour(ColorIndex colour) { colour_ = colour; }
     ColorIndex Colour() const { return colour_; }
@@ -38,7 +38,7 @@ public:
     std::string ToLevelJson(const std::string& title) const;
     // The n-th name (0-based): A, B, ... Z without O and I, then A1, B1, ...
     static std::string PointName(int n);
-    static const char* AreaSize(Level range);
+    static std::string AreaSize(Level range);
 
 private:
     struct Placed {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Difficulties.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -12,21 +13,17 @@ void FieldManager::Start() {
     if (Node* v = aimLineVertical.Get()) v->SetActive(false);
 }
 
-float FieldManager::ex(float v) const { return cellStep * (2 * v - startOffsetX) - cellStep * cellOffsetX; }
-float FieldManager::ey(float v) const { return cellStep * (2 * v - startOffsetY) - cellStep * cellOffsetY; }
 float FieldManager::mx(float v) const { return cellStep * (v - startOffsetX) - cellStep * cellOffsetX; }
 float FieldManager::my(float v) const { return cellStep * (v - startOffsetY) - cellStep * cellOffsetY; }
-float FieldManager::hx(float v) const { return cellStep * (v + HardOffsetX - startOffsetX) - cellStep * cellOffsetX; }
-float FieldManager::hy(float v) const { return cellStep * (v + HardOffsetY - startOffsetY) - cellStep * cellOffsetY; }
 
 Vector3 FieldManager::PositionByLevel(Level level, float x, float y) const {
-    switch (level) {
-        case Level::Easy: return {ex(x), ey(y), 0};
-        case Level::Medium: return {mx(x), my(y), 0};
-        case Level::Hard: return {hx(x), hy(y), 0};
-    }
-    return {0, 0, 0};
+    // Every range is laid over the same ten cells, from its lowest number on.
+    const DifficultyRow& paper = DifficultyOf(level);
+    const float lo = static_cast<float>(paper.lowest), k = paper.CellsPerUnit();
+    return CellPosition((x - lo) * k, (y - lo) * k);
 }
+
+Vector3 FieldManager::CellPosition(float cellX, float cellY) const { return {mx(cellX), my(cellY), 0}; }
 
 Coord FieldManager::DiscreteCoordByPointer(Level level, Vector2 pointerCoord) const {
     Vector2 raw;
@@ -36,31 +33,17 @@ Coord FieldManager::DiscreteCoordByPointer(Level level, Vector2 pointerCoord) co
 
 Vector2 FieldManager::DiscreteCoordByPointerWithRaw(Level level, Vector2 pointerCoord, Vector2& rawCoords) const {
     Vector3 p = World::Current().MainCamera().ScreenToWorldPoint({pointerCoord.x, pointerCoord.y, 0});
-    // The inverse of the Medium mapping; Easy halves it, Hard shifts it.
-    float ux = startOffsetX + (cellOffsetX + p.x * (1 / cellStep));
-    float uy = startOffsetY + (cellOffsetY + p.y * (1 / cellStep));
-    float lo = 0, hiX = 0, hiY = 0;
-    switch (level) {
-        case Level::Easy:
-            ux *= 0.5f;
-            uy *= 0.5f;
-            hiX = hiY = static_cast<float>(countNumbersInEasy);
-            break;
-        case Level::Medium:
-            hiX = hiY = static_cast<float>(countNumbersInMedium);
-            break;
-        case Level::Hard:
-            ux -= HardOffsetX;
-            uy -= HardOffsetY;
-            lo = -static_cast<float>(countNumbersInHard);
-            hiX = hiY = static_cast<float>(countNumbersInHard);
-            break;
-    }
+    // The inverse of PositionByLevel: cells from the paper's lower-left, then units of the range.
+    const DifficultyRow& paper = DifficultyOf(level);
+    const float lo = static_cast<float>(paper.lowest), hi = static_cast<float>(paper.highest);
+    const float k = paper.CellsPerUnit();
+    const float ux = (startOffsetX + (cellOffsetX + p.x * (1 / cellStep))) / k + lo;
+    const float uy = (startOffsetY + (cellOffsetY + p.y * (1 / cellStep))) / k + lo;
     // Nearest whole number, halves to the even neighbour (the default rounding mode).
     float rx = static_cast<float>(std::nearbyint(static_cast<double>(ux)));
     float ry = static_cast<float>(std::nearbyint(static_cast<double>(uy)));
     rawCoords = {rx, ry};
-    return {std::clamp(rx, lo, hiX), std::clamp(ry, lo, hiY)};
+    return {std::clamp(rx, lo, hi), std::clamp(ry, lo, hi)};
 }
 
 Pow FieldManager::GetScaleCoefficient(ScaleDependense scDependense) const {

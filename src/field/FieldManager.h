@@ -1,6 +1,6 @@
 #pragma once
 // The coordinate field of the game scene. Owns the geometry that ties the level's grid
-// coordinates (Easy 0..5, Medium 0..10, Hard -5..5), field positions in the scene (z = 0) and
+// coordinates (the difficulty table's ranges), field positions in the scene (z = 0) and
 // pointer pixels together, and builds the visible sheet, axes and numbers from it. The drawing
 // engine converts every grid point it shows through PositionByLevel and every pointer event
 // through DiscreteCoordByPointer; the game scene start sets cellStep, builds the field and
@@ -22,13 +22,8 @@ public:
     static constexpr float kReferenceCanvasHeight = 1366.0f;
 
     // --- geometry (the layout may set other values) ---
-    int countNumbersInEasy = 5;
-    int countNumbersInMedium = 10;
-    int countNumbersInHard = 5;
     float startOffsetX = 5;
     float startOffsetY = 3;
-    float HardOffsetX = 5;
-    float HardOffsetY = 5;
     float cellStep = kDefaultCellStep;
     float cellOffsetX = 0;
     float cellOffsetY = 0;
@@ -43,7 +38,7 @@ public:
     NodeHandle axisX, axisY;
     NodeHandle arrow_axis_x, arrow_axis_y;
     NodeHandle labelX, labelY;
-    std::vector<NodeHandle> numbers;          // entry i shows i (0..10)
+    std::vector<NodeHandle> numbers;          // entry i shows i (0 up to the highest number)
     std::vector<NodeHandle> numbersNegative;  // entry k shows -(k + 1)
 
     void Start() override;
@@ -52,12 +47,10 @@ public:
     Vector3 PositionByLevel(Level level, float x, float y) const;
     Vector3 PositionByLevel(Level level, Vector3 coord) const { return PositionByLevel(level, coord.x, coord.y); }
     Vector3 PositionByLevel(Level level, Vector2 coord) const { return PositionByLevel(level, coord.x, coord.y); }
-    float ex(float v) const;
-    float ey(float v) const;
+    // A point given in cells from the paper's lower-left corner (0..10 whatever the range).
+    Vector3 CellPosition(float cellX, float cellY) const;
     float mx(float v) const;
     float my(float v) const;
-    float hx(float v) const;
-    float hy(float v) const;
 
     // --- pointer -> grid ---
     Coord DiscreteCoordByPointer(Level level, Vector2 pointerCoord) const;
@@ -76,9 +69,10 @@ public:
     void CellGenerate(const CellParam& cellParam);
     void AxisGenerate(float coefScaling, Level level);
     void NumbersGenerate(Level level);
-    void NumbersGenerateEasy();
-    void NumbersGenerateMedium();
-    void NumbersGenerateHard();
+    // The number label that shows `value`, or null when the layout made none.
+    Node* NumberTemplate(int value) const;
+    void PlaceInCells(Node* object, float cellX, float cellY);
+    void CloneInCells(Node* object, float cellX, float cellY);
     void Place(Node* object, float x, float y, Level level);
     void Place(Node* object, Vector2 coord, Level level) { Place(object, coord.x, coord.y, level); }
     Node* Clone(Node* object, Node* container, float x, float y, Level level);

@@ -1,7 +1,9 @@
 // Construction of the visible field: squared sheet, axes, numbers.
 #include <cmath>
+#include <string>
 
 #include "field/FieldManager.h"
+#include "model/Difficulties.h"
 #include "platform/Log.h"
 
 namespace {
@@ -16,7 +18,9 @@ Node* CopyAt(Node* original, Node* container, Vector3 position) {
 }  // namespace
 
 void FieldManager::FieldGenerate(Level level) {
-    CellGenerate(CellParam(parent.Get(), lineHorizontal.Get(), lineVertical.Get(), cellOffsetX, cellOffsetY, cellStep));
+    const float rulings = DifficultyOf(level).RulingsPerCell();
+    CellGenerate(CellParam(parent.Get(), lineHorizontal.Get(), lineVertical.Get(), cellOffsetX * rulings,
+                           cellOffsetY * rulings, cellStep / rulings));
     AxisGenerate(GetScaleCoefficient(ScaleDependense::Power).backPow, level);
     NumbersGenerate(level);
 }
@@ -36,8 +40,8 @@ void FieldManager::CellGenerate(const CellParam& cellParam) {
     const float s = cellParam.step;
     const float left = leftMarker->Position().x, right = rightMarker->Position().x;
     const float up = upMarker->Position().y, down = downMarker->Position().y;
-    const int H = Truncate((up - down) / cellStep) + 1;
-    const int W = Truncate((right - left) / cellStep);
+    const int H = Truncate((up - down) / s) + 1;
+    const int W = Truncate((right - left) / s);
     const float hY = cellParam.hLine->Position().y;
     const float vX = cellParam.vLine->Position().x;
     for (int k = -(H / 2), n = 0; n < H; ++k, ++n)
@@ -49,74 +53,63 @@ void FieldManager::CellGenerate(const CellParam& cellParam) {
 void FieldManager::AxisGenerate(float coefScaling, Level level) {
     if (Node* ax = axisX.Get()) ax->SetLocalScale({coefScaling * 100, coefScaling * 100, 100});
     if (Node* ay = axisY.Get()) ay->SetLocalScale({coefScaling * 100, coefScaling * 100, 100});
-    const float n = static_cast<float>(countNumbersInMedium);
-    const float h = static_cast<float>(countNumbersInHard);
-    switch (level) {
-        case Level::Easy:
-        case Level::Medium:
-            // Easy shares the Medium axes: one cell per unit of the Medium range.
-            Place(axisX.Get(), h + 0.3f, 0, Level::Medium);
-            Place(axisY.Get(), 0, h + 0.3f, Level::Medium);
-            Place(arrow_axis_x.Get(), n + 0.6f, 0, Level::Medium);
-            Place(arrow_axis_y.Get(), 0, n + 0.6f, Level::Medium);
-            Place(labelX.Get(), n + 1.5f, -0.2f, Level::Medium);
-            Place(labelY.Get(), 0.5f, n + 1.5f, Level::Medium);
-            break;
-        case Level::Hard:
-            Place(axisX.Get(), 0.3f, 0, Level::Hard);
-            Place(axisY.Get(), 0, 0.3f, Level::Hard);
-            Place(arrow_axis_x.Get(), 5.7f, 0, Level::Hard);
-            Place(arrow_axis_y.Get(), 0, 5.7f, Level::Hard);
-            Place(labelX.Get(), 6.5f, -0.2f, Level::Hard);
-            Place(labelY.Get(), 0.5f, 6.5f, Level::Hard);
-            break;
-    }
+    // In cells from the paper's lower-left: the axes run through zero when the range has
+    // negative numbers, else along the paper's edges.
+    const DifficultyRow& paper = DifficultyOf(level);
+    const float zero = paper.AxesInside() ? -static_cast<float>(paper.lowest) * paper.CellsPerUnit() : 0;
+    const float end = DifficultyRow::kFieldCells, middle = end / 2;
+    // Crossing axes have always had their arrows a tenth of a cell further out.
+    const float arrow = end + (paper.AxesInside() ? 0.7f : 0.6f);
+    PlaceInCells(axisX.Get(), middle + 0.3f, zero);
+    PlaceInCells(axisY.Get(), zero, middle + 0.3f);
+    PlaceInCells(arrow_axis_x.Get(), arrow, zero);
+    PlaceInCells(arrow_axis_y.Get(), zero, arrow);
+    PlaceInCells(labelX.Get(), end + 1.5f, zero - 0.2f);
+    PlaceInCells(labelY.Get(), zero + 0.5f, end + 1.5f);
+}
+
+Node* FieldManager::NumberTemplate(int value) const {
+    const size_t slot = static_cast<size_t>(value >= 0 ? value : -value - 1);
+    const auto& list = value >= 0 ? numbers : numbersNegative;
+    return slot < list.size() ? list[slot].Get() : nullptr;
 }
 
 void FieldManager::NumbersGenerate(Level level) {
-    if (numbers.size() < 11 || numbersNegative.size() < 5) {
-        Log::Error("The field needs 11 number labels and 5 negative ones");
-        return;
-    }
-    switch (level) {
-        case Level::Easy: NumbersGenerateEasy(); break;
-        case Level::Medium: NumbersGenerateMedium(); break;
-        case Level::Hard: NumbersGenerateHard(); break;
+    const DifficultyRow& paper = DifficultyOf(level);
+    for (int v = paper.lowest; v <= paper.highest; v += paper.NumberStep())
+        if (!NumberTemplate(v)) {
+            Log::Error("The field has no number label for " + std::to_string(v));
+            return;
+        }
+    const float k = paper.CellsPerUnit();
+    auto cells = [&](int v) { return static_cast<float>(v - paper.lowest) * k; };
+    // Along the bottom and left edges, not along axes through the middle. With the axes on the
+    // edges the lowest number stands once, in the corner; otherwise it stands on both.
+    if (!paper.AxesInside()) PlaceInCells(NumberTemplate(paper.lowest), -0.75f, -0.75f);
+    for (int v = paper.lowest; v <= paper.highest; v += paper.NumberStep()) {
+        if (!paper.AxesInside() && v == paper.lowest) continue;
+        Node* number = NumberTemplate(v);
+        const float at = cells(v);
+        if (paper.AxesInside()) {
+            PlaceInCells(number, at, -1);
+            CloneInCells(number, -0.85f, at);
+        } else {
+            // Two digits stand a little further right, clear of the paper's edge.
+            CloneInCells(number, v >= 10 ? -0.75f : -0.85f, at);
+            PlaceInCells(number, at, -0.75f);
+        }
     }
 }
 
-void FieldManager::NumbersGenerateEasy() {
-    Place(numbers[0].Get(), -0.375f, -0.375f, Level::Easy);
-    for (int i = 1; i <= 5; ++i) {
-        float v = static_cast<float>(i);
-        Clone(numbers[i].Get(), parent.Get(), -0.425f, v, Level::Easy);
-        Place(numbers[i].Get(), v, -0.375f, Level::Easy);
-    }
+void FieldManager::PlaceInCells(Node* object, float cellX, float cellY) {
+    if (!object) return;
+    object->SetPosition(CellPosition(cellX, cellY));
+    object->SetActive(true);
 }
 
-void FieldManager::NumbersGenerateMedium() {
-    Place(numbers[0].Get(), -0.75f, -0.75f, Level::Medium);
-    for (size_t i = 1; i < numbers.size() - 1; ++i) {
-        float v = static_cast<float>(i);
-        Clone(numbers[i].Get(), parent.Get(), -0.85f, v, Level::Medium);
-        Place(numbers[i].Get(), v, -0.75f, Level::Medium);
-    }
-    Clone(numbers[10].Get(), parent.Get(), -0.75f, 10, Level::Medium);
-    Place(numbers[10].Get(), 10, -0.75f, Level::Medium);
-}
-
-void FieldManager::NumbersGenerateHard() {
-    // Along the bottom and left edges, not the axes through the middle; 0 stands on both.
-    for (int i = 0; i <= 5; ++i) {
-        float v = static_cast<float>(i);
-        Clone(numbers[i].Get(), parent.Get(), -5.85f, v, Level::Hard);
-        Place(numbers[i].Get(), v, -6, Level::Hard);
-    }
-    for (int k = 0; k <= 4; ++k) {
-        float v = -static_cast<float>(k + 1);
-        Place(numbersNegative[k].Get(), v, -6, Level::Hard);
-        Clone(numbersNegative[k].Get(), parent.Get(), -5.85f, v, Level::Hard);
-    }
+void FieldManager::CloneInCells(Node* object, float cellX, float cellY) {
+    if (!object || !parent) return;
+    CopyAt(object, parent.Get(), CellPosition(cellX, cellY))->SetLocalScale({100, 100, 100});
 }
 
 void FieldManager::Place(Node* object, float x, float y, Level level) {

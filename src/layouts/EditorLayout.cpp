@@ -1,9 +1,13 @@
 #include "layouts/EditorLayout.h"
 
+#include <algorithm>
+#include <string>
+
 #include "drawing/Palette.h"
 #include "editor/PictureEditor.h"
 #include "layouts/MenuScreenParts.h"
 #include "layouts/UiBuilder.h"
+#include "model/Difficulties.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -41,18 +45,16 @@ void BuildPictureEditor(World& world, Node* root) {
     editor->nameText = ui::Text(canvas, "PictureName", "", 42, {600, 60}, ui::kTop, {0, -160}, ToColor(kAccentDarkColor));
     editor->nameText->bold = true;
 
-    // The three ranges, as the main menu names them.
-    const struct {
-        const char* node;
-        const char* caption;
-        Level range;
-    } ranges[] = {{"EditorRangeEasy", "0 \u2026 5", Level::Easy},
-                  {"EditorRangeMedium", "0 \u2026 10", Level::Medium},
-                  {"EditorRangeHard", "\u22125 \u2026 5", Level::Hard}};
-    for (int i = 0; i < 3; ++i) {
-        const Level range = ranges[i].range;
-        ui::MakeButton(canvas, ranges[i].node, {200, 80}, ui::kTop, {(i - 1) * 220.0f, -240}, "",
-                       [editor, range] { editor->SetRange(range); }, ranges[i].caption, 36, kPaleButton, kTextColor);
+    // One button per difficulty's range, centred in a row: "0 … 5", "−5 … 5".
+    const auto& rows = Difficulties::All();
+    auto number = [](int v) { return v < 0 ? "\u2212" + std::to_string(-v) : std::to_string(v); };
+    const float pitch = std::min(220.0f, 700.0f / static_cast<float>(rows.size()));
+    for (const DifficultyRow& row : rows) {
+        const Level range = row.level;
+        const float x = (static_cast<float>(LevelIndex(range)) - static_cast<float>(rows.size() - 1) / 2) * pitch;
+        ui::MakeButton(canvas, row.EditorRangeName(), {pitch - 20, 80}, ui::kTop, {x, -240}, "",
+                       [editor, range] { editor->SetRange(range); }, number(row.lowest) + " \u2026 " + number(row.highest),
+                       36, kPaleButton, kTextColor);
     }
 
     for (int c = 0; c < kColorCount; ++c) {

@@ -1,5 +1,6 @@
 // The scene side of the game field: squared sheet, axes, numbers, aim, markers, coordinate
 // labels and the containers the drawing engine fills.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "layouts/FieldLayoutParts.h"
 #include "layouts/UiBuilder.h"
 #include "model/ColorIndex.h"
+#include "model/Difficulties.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/TextLabel.h"
@@ -120,15 +122,17 @@ void BuildFieldSheet(Node* fieldRoot, FieldManager* field, Drawing* drawing, con
 
     // --- numbers: one label per value; the build places them and copies them (at scale 100) ---
     Node* numbers = fieldRoot->AddChild("Numbers");
-    const float numberFont = (level == Level::Easy ? 0.72f : 0.6f) * c / 100;
+    // Numbers two cells apart have room for a larger figure.
+    const DifficultyRow& paper = DifficultyOf(level);
+    const float numberFont = (paper.CellsPerUnit() >= 2 ? 0.72f : 0.6f) * c / 100;
     auto number = [&](int value) {
         TextLabel* t = WorldText(numbers, std::to_string(value), WithMinusSign(std::to_string(value)), {cell(1.1f) / 100, cell(0.85f) / 100},
                                  numberFont, axisColor, 0);
         t->GetNode()->SetLocalScale({100, 100, 100});
         return Inactive(t->GetNode());
     };
-    for (int i = 0; i <= 10; ++i) field->numbers.emplace_back(number(i));
-    for (int kk = 0; kk < 5; ++kk) field->numbersNegative.emplace_back(number(-(kk + 1)));
+    for (int i = 0; i <= std::max(paper.highest, 0); ++i) field->numbers.emplace_back(number(i));
+    for (int kk = 0; kk < -paper.lowest; ++kk) field->numbersNegative.emplace_back(number(-(kk + 1)));
 
     // --- aim cross (its two guide lines are hidden when the field starts) ---
     Node* aim = fieldRoot->AddChild("Aim");

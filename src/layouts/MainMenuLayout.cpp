@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/CompositionsLoader.h"
+#include "model/Difficulties.h"
 #include "layouts/BannerLayout.h"
 #include "layouts/MenuScreenParts.h"
 #include "layouts/OnboardingLayout.h"
@@ -23,10 +24,6 @@
 using namespace menu_parts;
 
 namespace {
-
-constexpr Color kEasyColor{0x3D, 0xA3, 0x5D, 255};
-constexpr Color kMediumColor = ToColor(kAccentColor);
-constexpr Color kHardColor{0x8E, 0x5B, 0xD6, 255};
 
 // A difficulty button: its pictogram, the difficulty's name and the range of its numbers.
 TextLabel* DifficultyButton(Node* canvas, const std::string& name, Vector2 size, float anchorY, Color fill,
@@ -103,14 +100,22 @@ void BuildMainMenu(World& world, Node* root) {
     TableText(canvas, "Subtitle", LocalizationTablesName::MAIN_MENU, "subtitle", 40, {640, 56},
               {0.5f, mix(0.648f, 0.63f)}, {}, ToColor(kAxisColor));
 
-    // The three buttons stand clear of the promotion strip along the bottom.
-    const Vector2 buttonSize{620, mix(130, 170)};
-    screen->textEasy = DifficultyButton(canvas, "EasyButton", buttonSize, mix(0.538f, 0.503f), kEasyColor,
-                                        "sprites/difficulty_easy", "rangeEasy", [screen] { screen->EasySceneLoad(); });
-    screen->textMedium = DifficultyButton(canvas, "MediumButton", buttonSize, mix(0.394f, 0.358f), kMediumColor,
-                                          "sprites/difficulty_medium", "rangeMedium", [screen] { screen->MediumSceneLoad(); });
-    screen->textHard = DifficultyButton(canvas, "HardButton", buttonSize, mix(0.249f, 0.213f), kHardColor,
-                                        "sprites/difficulty_hard", "rangeHard", [screen] { screen->HardSceneLoad(); });
+    // One button per difficulty, spread over the band between the subtitle and the promotion
+    // strip along the bottom; more than three share it with lower buttons.
+    const auto& rows = Difficulties::All();
+    const float top = mix(0.538f, 0.503f), bottom = mix(0.249f, 0.213f);
+    const float step = rows.size() > 1 ? (top - bottom) / static_cast<float>(rows.size() - 1) : 0;
+    const float fullHeight = mix(130, 170);
+    const Vector2 buttonSize{620, rows.size() <= 3 ? fullHeight : std::min(fullHeight, step * height * 0.85f)};
+    for (const DifficultyRow& row : rows) {
+        const float anchorY = rows.size() > 1 ? top - step * static_cast<float>(LevelIndex(row.level)) : (top + bottom) / 2;
+        const std::uint32_t rgb = row.menuColor;
+        const Color fill{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 255};
+        const Level level = row.level;
+        screen->textDifficulties.emplace_back(DifficultyButton(canvas, row.MenuButtonName(), buttonSize, anchorY, fill,
+                                                               row.pictogram, row.rangeKey,
+                                                               [screen, level] { screen->SecondSceneLoad(level); }));
+    }
     // Shown once, when the save file could be neither read nor moved aside.
     TextLabel* notice = TableText(canvas, "SaveBlockedNotice", LocalizationTablesName::MAIN_MENU, "saveBlocked", 30,
                                   {700, 44}, {0.5f, mix(0.025f, 0.04f)}, {}, ToColor(kAxisColor));

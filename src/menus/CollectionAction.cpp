@@ -143,27 +143,12 @@ float CollectionAction::GetCoefficient(const std::array<Vector3, 4>& corners, fl
     return width / maxValue * percentSize;
 }
 
-CollectionAction::MathValue CollectionAction::mathValueEasy(const std::array<Vector3, 4>& corners, float percentSize) {
-    const float coef = GetCoefficient(corners, 5, percentSize);
-    return {coef, coef * 5 * 0.5f};
-}
-
-CollectionAction::MathValue CollectionAction::mathValueMedium(const std::array<Vector3, 4>& corners, float percentSize) {
-    const float coef = GetCoefficient(corners, 10, percentSize);
-    return {coef, coef * 10 * 0.5f};
-}
-
-CollectionAction::MathValue CollectionAction::mathValueHard(const std::array<Vector3, 4>& corners, float percentSize) {
-    // -5..5 is already centred on zero.
-    return {GetCoefficient(corners, 10, percentSize), 0};
-}
-
 CollectionAction::MathValue CollectionAction::ScaleFor(Level level, const std::array<Vector3, 4>& corners, float percentSize) {
-    switch (level) {
-        case Level::Medium: return mathValueMedium(corners, percentSize);
-        case Level::Hard: return mathValueHard(corners, percentSize);
-        default: return mathValueEasy(corners, percentSize);
-    }
+    // The range spans the block's share; its middle (zero for -5..5) sits on the block's centre.
+    const DifficultyRow& paper = DifficultyOf(level);
+    const float span = static_cast<float>(paper.Span());
+    const float coef = GetCoefficient(corners, span, percentSize);
+    return {coef, coef * (static_cast<float>(paper.lowest) + span * 0.5f)};
 }
 
 CoefNewSize CollectionAction::NewSize(Node* block) const {
@@ -174,7 +159,7 @@ CoefNewSize CollectionAction::NewSize(Node* block) const {
 
 void CollectionAction::StepTo(int levelIndex) {
     ClickFeedback(soundPlayer, _vibrationService);
-    if (levelIndex < 0 || levelIndex >= kLevelCount) return;
+    if (levelIndex < 0 || levelIndex >= Difficulties::Count()) return;
     stateManager->collectionLevel = static_cast<Level>(levelIndex);
     Initial();
     TextUpdate();
@@ -190,7 +175,7 @@ void CollectionAction::TextUpdate() {
 }
 
 Routine CollectionAction::CaptionRoutine(Level level) {
-    const std::string key(WordKey(DifficultyOf(level).nameWord));
+    const std::string key = DifficultyOf(level).nameKey;
     co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
     if (levelText) levelText->SetText(LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, key));
 }

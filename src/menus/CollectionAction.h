@@ -75,9 +75,6 @@ public:
     CoefNewSize NewSize(Node* block) const;
     // corners: bottom-left, top-left, top-right, bottom-right.
     static float GetCoefficient(const std::array<Vector3, 4>& corners, float maxValue, float percentSize);
-    static MathValue mathValueEasy(const std::array<Vector3, 4>& corners, float percentSize);
-    static MathValue mathValueMedium(const std::array<Vector3, 4>& corners, float percentSize);
-    static MathValue mathValueHard(const std::array<Vector3, 4>& corners, float percentSize);
 
     // Bound to the arrows; at either end only the click and the vibration happen.
     void LevelIncrement();

@@ -88,12 +88,12 @@ int FirstScreenClick::CaptionSizeFor(const std::string& localeCode) {
 
 void FirstScreenClick::TextUpdate() {
     const Languages lang = stateManager->language;
-    if (textEasy) textEasy->SetText(languagesLoader->Word(lang, Words::levelEasy));
-    if (textMedium) textMedium->SetText(languagesLoader->Word(lang, Words::levelMedium));
-    if (textHard) textHard->SetText(languagesLoader->Word(lang, Words::levelHard));
+    for (size_t i = 0; i < textDifficulties.size(); ++i)
+        if (TextLabel* t = textDifficulties[i].Get())
+            t->SetText(languagesLoader->Word(lang, DifficultyOf(static_cast<Level>(i)).nameKey));
     if (textCaption) textCaption->SetText(languagesLoader->Word(lang, Words::gameName));
     const float size = static_cast<float>(ScriptSize(lang, kCaptionSizeLatin, kCaptionSizeCyrillic));
-    for (TextLabel* t : {textEasy, textMedium, textHard})
+    for (const Handle<TextLabel>& t : textDifficulties)
         if (t) t->SetFontSize(size);
 }
 
@@ -101,7 +101,7 @@ void FirstScreenClick::LanguageChangedHandler() {
     const std::string code = LocalizationManager::SelectedLocaleCode();
     Log::Info("Local: " + code);
     const float size = CaptionSizeFor(code);
-    for (TextLabel* t : {textEasy, textMedium, textHard})
+    for (const Handle<TextLabel>& t : textDifficulties)
         if (t) t->SetFontSize(size);
 }
 

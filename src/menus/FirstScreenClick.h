@@ -2,12 +2,13 @@
 // Controller of the main menu (scene 0). Every time the scene starts it decides about the
 // onboarding overlay; the first time in a process it also brings up the game state: save-file
 // path, level counts, passed lists, the save file, the word tables and, on the very first
-// launch, the language from the device. It keeps the title and the three difficulty buttons in
+// launch, the language from the device. It keeps the title and the difficulty buttons in
 // the current language (the settings panel calls TextUpdate) and leaves for the level
 // selection when a difficulty is picked. It must start before the scene's settings panel and
 // onboarding texts: the layout puts it on the scene's first node.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
@@ -36,9 +37,8 @@ public:
     std::string wasOnboardingShowing = "was_onboarding_showing_0";
     // Set in the layout.
     CompositionsLoader* compositionsLoader = nullptr;
-    TextLabel* textEasy = nullptr;
-    TextLabel* textMedium = nullptr;
-    TextLabel* textHard = nullptr;
+    // The difficulty buttons' names, one per row of the difficulty table.
+    std::vector<Handle<TextLabel>> textDifficulties;
     TextLabel* textCaption = nullptr;
     Node* saveNotice = nullptr;  // says, on the first start only, that nothing can be saved
     Node* canvasOnboarding = nullptr;
@@ -52,10 +52,7 @@ public:
     void OnDestroy() override;
     void TextUpdate() override;
 
-    // Bound to the three difficulty buttons.
-    void EasySceneLoad() { SecondSceneLoad(Level::Easy); }
-    void MediumSceneLoad() { SecondSceneLoad(Level::Medium); }
-    void HardSceneLoad() { SecondSceneLoad(Level::Hard); }
+    // Bound to the difficulty buttons.
     void SecondSceneLoad(Level level);
     void TestAdShow();
 

@@ -70,7 +70,7 @@ void LevelsChange::TextUpdate() { StartRoutine(CaptionRoutine(stateManager->leve
 
 Routine LevelsChange::CaptionRoutine(Level level) {
     // The key is fixed when the refresh starts; a later difficulty step starts its own refresh.
-    const std::string key(WordKey(DifficultyOf(level).nameWord));
+    const std::string key = DifficultyOf(level).nameKey;
     co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
     if (levelText)
         levelText->SetText(ownPage ? LocalizationManager::GetLocalizedString(kOwnTable, "title")
@@ -102,12 +102,12 @@ void LevelsChange::LevelIncrement() {
         ShowOwnPictures();  // the last page
         return;
     }
-    StepTo(static_cast<Level>(std::min(LevelIndex(gameLevel) + 1, kLevelCount - 1)));
+    StepTo(static_cast<Level>(std::min(LevelIndex(gameLevel) + 1, Difficulties::Count() - 1)));
 }
 
 void LevelsChange::LevelDecrement() {
     if (ownPage) {
-        StepTo(kDifficulties.back().level);
+        StepTo(Difficulties::All().back().level);
         return;
     }
     StepTo(static_cast<Level>(std::max(LevelIndex(gameLevel) - 1, 0)));

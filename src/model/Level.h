@@ -1,18 +1,15 @@
 #pragma once
-// The difficulty. Every per-difficulty array has three slots indexed by its numeric value, and
-// its name is the folder of that difficulty's level files, so the spelling is data.
-#include <array>
+// The difficulty: its position in the difficulty table (model/Difficulties.h), which holds
+// everything else about it. The three named values are the shipped ones; a table row past them
+// is Level{3} and so on.
 #include <cstdint>
 #include <string_view>
 
 enum class Level : std::int32_t { Easy = 0, Medium = 1, Hard = 2 };
 
-inline constexpr int kLevelCount = 3;
-inline constexpr std::array<Level, kLevelCount> kAllLevels{Level::Easy, Level::Medium, Level::Hard};
-
-// Slot of a difficulty in the per-difficulty arrays.
+// Slot of a difficulty in the per-difficulty lists.
 constexpr int LevelIndex(Level level) { return static_cast<int>(level); }
 
-// "Easy", "Medium", "Hard" (the difficulty table's names); any other value reads as "Easy", as
+// The table's name ("Easy", "Medium", "Hard"); any other value reads as the first row's, as
 // the level counters treat it.
 std::string_view LevelName(Level level);

@@ -39,7 +39,8 @@ bool StateManager::PassedLevelsGet(Level lvl, int index) const {
 }
 
 void StateManager::PassedLevelsFill() {
-    for (Level d : kAllLevels) {
+    for (const DifficultyRow& row : Difficulties::All()) {
+        const Level d = row.level;
         auto& levels = passedLevels[LevelIndex(d)].levels;
         levels.insert(levels.end(), static_cast<size_t>(std::max(0, maxLevelDrawing[d])), false);
     }
@@ -179,9 +180,10 @@ void StateManager::SetStateManagerData(const StateManagerData& data) {
 }
 
 void StateManager::ClampLoadedValues() {
-    for (Level d : kAllLevels) {
-        const int i = LevelIndex(d);
-        const std::string name(LevelName(d));
+    for (const DifficultyRow& row : Difficulties::All()) {
+        const Level d = row.level;
+        const auto i = static_cast<size_t>(LevelIndex(d));
+        const std::string& name = row.name;
         // Level 1 is always open; past the default every level is open anyway.
         std::int32_t& open = blockedLevelsIndex[i];
         const std::int32_t limit = std::max<std::int32_t>(kBlockedLevelsIndexOpen, maxLevelDrawing[d]);

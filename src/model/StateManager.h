@@ -52,8 +52,9 @@ public:
     // A copy of the loader's list: the loader dies with its scene. Replaced only by a complete
     // composition at every level start.
     Composition currentComposition;
-    std::array<PassedLevel, kLevelCount> passedLevels{};
-    std::array<std::int32_t, kLevelCount> blockedLevelsIndex{1000, 1000, 1000};
+    // The per-difficulty lists have one entry per row of the difficulty table.
+    std::vector<PassedLevel> passedLevels = PerDifficulty(PassedLevel{});
+    std::vector<std::int32_t> blockedLevelsIndex = PerDifficulty<std::int32_t>(1000);
     ColorIndex figureColor = ColorIndex::Red;
     ColorIndex previewFigureColor = ColorIndex::Red;
     ColorIndex nextFigureColor = ColorIndex::Red;
@@ -64,8 +65,8 @@ public:
     Menu menuGameLeave;
     Menu menuLevelLeave;
     Menu menuLanguages;
-    std::array<CollectionModif, kLevelCount> collectionsModif{};
-    std::array<std::int32_t, kLevelCount> currentCollectionIndexes{0, 0, 0};
+    std::vector<CollectionModif> collectionsModif = PerDifficulty(CollectionModif{});
+    std::vector<std::int32_t> currentCollectionIndexes = PerDifficulty<std::int32_t>(0);
     bool wasRun = false;
     // The game was opened straight on a level (--level): the first main menu is left in its
     // first frame, unseen, so the onboarding waits for the first one the child sees.

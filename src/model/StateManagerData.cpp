@@ -25,7 +25,7 @@ bool ReadInt32(const json& v, std::int32_t& out) {
 // A per-difficulty array of objects holding one list under `inner`; `readItem` checks one entry.
 // Difficulties past the array's end keep their current list; entries past ours go to `beyond`.
 template <class Record, class Item, class ReadItem>
-bool ReadPerLevelLists(const json& root, const char* key, const char* inner, std::array<Record, kLevelCount>& out,
+bool ReadPerLevelLists(const json& root, const char* key, const char* inner, std::vector<Record>& out,
                        std::vector<Item> Record::*list, ReadItem readItem, std::vector<std::string>& beyond,
                        std::string* error) {
     auto it = root.find(key);
@@ -36,8 +36,8 @@ bool ReadPerLevelLists(const json& root, const char* key, const char* inner, std
         return false;
     }
     beyond.clear();
-    for (size_t d = kLevelCount; d < it->size(); ++d) beyond.push_back((*it)[d].dump());
-    for (size_t d = 0; d < std::min<size_t>(kLevelCount, it->size()); ++d) {
+    for (size_t d = out.size(); d < it->size(); ++d) beyond.push_back((*it)[d].dump());
+    for (size_t d = 0; d < std::min(out.size(), it->size()); ++d) {
         const json& rec = (*it)[d];
         const std::string where = name + "[" + std::to_string(d) + "]";
         if (!rec.is_object()) {
@@ -172,7 +172,7 @@ std::optional<StateManagerData> StateManagerData::FromJsonText(std::string_view 
         }
         d.unknown.blockedLevelsIndex.clear();
         for (size_t i = 0; i < it->size(); ++i) {
-            if (i >= static_cast<size_t>(kLevelCount)) {
+            if (i >= d.blockedLevelsIndex.size()) {
                 d.unknown.blockedLevelsIndex.push_back((*it)[i].dump());
             } else if (!ReadInt32((*it)[i], d.blockedLevelsIndex[i])) {
                 *error = "\"blockedLevelsIndex\"[" + std::to_string(i) + "] is not an integer";

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "model/CollectionModif.h"
+#include "model/Difficulties.h"
 #include "model/Languages.h"
 #include "model/Level.h"
 #include "model/PassedLevel.h"
 
 struct StateManagerData {
     Languages language = Languages::English;
-    std::array<CollectionModif, kLevelCount> collectionsModif{};
-    std::array<PassedLevel, kLevelCount> passedLevels{};
-    std::array<std::int32_t, kLevelCount> blockedLevelsIndex{1000, 1000, 1000};
+    std::vector<CollectionModif> collectionsModif = PerDifficulty(CollectionModif{});
+    std::vector<PassedLevel> passedLevels = PerDifficulty(PassedLevel{});
+    std::vector<std::int32_t> blockedLevelsIndex = PerDifficulty<std::int32_t>(1000);
     bool menuSound = true;
     bool menuVibration = true;
     bool menuMusic = true;

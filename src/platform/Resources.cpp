@@ -30,7 +30,8 @@ bool Resources::SetRoot(const std::string& root) {
     return true;
 }
 
-bool Resources::Locate(const std::string& argv0) {
+namespace {
+std::string FindRoot(const std::string& argv0) {
     std::vector<fs::path> candidates;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -47,8 +48,21 @@ bool Resources::Locate(const std::string& argv0) {
     candidates.emplace_back(GRIDPAPER_SOURCE_RESOURCES);
 #endif
     for (auto& c : candidates)
-        if (IsRoot(c)) { RootRef() = c.string(); return true; }
-    return false;
+        if (IsRoot(c)) return c.string();
+    return {};
+}
+}  // namespace
+
+bool Resources::Locate(const std::string& argv0) {
+    std::string found = FindRoot(argv0);
+    if (found.empty()) return false;
+    RootRef() = found;
+    return true;
+}
+
+const std::string& Resources::LocatedRoot() {
+    static const std::string located = FindRoot("");
+    return located;
 }
 
 std::string Resources::FullPath(const std::string& relative) { return (fs::path(Root()) / relative).string(); }

@@ -18,6 +18,8 @@ public:
     static const std::string& Root();
     // Overrides the root (tests, --resources). Returns false when the folder does not exist.
     static bool SetRoot(const std::string& root);
+    // The root found from the binary's location whatever SetRoot chose (empty when none).
+    static const std::string& LocatedRoot();
     // Finds the root from the binary's location; false when none exists.
     static bool Locate(const std::string& argv0);
 };

@@ -147,10 +147,9 @@ std::optional<Composition> GameAction::OwnComposition() const {
 void GameAction::TextUpdate() { StartRoutine(CaptionWhenLocalized()); }
 
 Routine GameAction::CaptionWhenLocalized() {
-    const Words key = DifficultyOf(stateManager->level).nameWord;
+    const std::string key = DifficultyOf(stateManager->level).nameKey;
     while (!LocalizationManager::InitializationDone()) co_await NextFrame{};
-    if (TextLabel* c = caption.Get())
-        c->SetText(LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, std::string(WordKey(key))));
+    if (TextLabel* c = caption.Get()) c->SetText(LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, key));
 }
 
 void GameAction::CongratuationShow() { StartRoutine(CongratuationShowDeffeed()); }

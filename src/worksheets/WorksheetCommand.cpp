@@ -5,26 +5,17 @@
 
 #include "content/CompositionsLoader.h"
 #include "content/LevelFileReader.h"
+#include "model/Difficulties.h"
 #include "model/LanguageTable.h"
 #include "platform/Resources.h"
 #include "worksheets/PdfWorksheet.h"
 #include "worksheets/WorksheetTexts.h"
 
-namespace {
-int LevelCount(Level level) {
-    switch (level) {
-        case Level::Medium: return CompositionsLoader::kMediumLevels;
-        case Level::Hard: return CompositionsLoader::kHardLevels;
-        default: return CompositionsLoader::kEasyLevels;
-    }
-}
-}  // namespace
-
 bool WorksheetCommand::Write(Level level, int number, const std::string& language, const std::string& output,
                              std::string& error) {
     WorksheetTexts texts;
     if (!texts.Load(language, error)) return false;
-    const int count = LevelCount(level);
+    const int count = DifficultyOf(level).levelCount;
     if (number < 0 || number > count) {
         error = "there is no level " + std::string(LevelName(level)) + " " + std::to_string(number) +
                 " (1 to " + std::to_string(count) + ")";
@@ -61,7 +52,12 @@ int WorksheetCommand::Run(const std::string& difficulty, int number, const std::
                      LanguageTable::Current().CodeList(false).c_str());
         return 2;
     }
-    Level level = difficulty == "Medium" ? Level::Medium : difficulty == "Hard" ? Level::Hard : Level::Easy;
+    const DifficultyRow* row = FindDifficulty(difficulty);
+    if (!row) {
+        std::fprintf(stderr, "gridpaper: there is no difficulty '%s'\n", difficulty.c_str());
+        return 1;
+    }
+    const Level level = row->level;
     std::string error;
     if (!Write(level, number, language, output, error)) {
         std::fprintf(stderr, "gridpaper: %s\n", error.c_str());

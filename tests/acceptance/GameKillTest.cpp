@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "model/Difficulties.h"
 #include "LevelScript.h"
 #include "content/CompositionsLoader.h"
 #include "model/SaveFile.h"
@@ -46,7 +47,7 @@ std::string Play(int number) {
 
 std::set<std::pair<int, int>> Entries(const StateManagerData& d, bool collected) {
     std::set<std::pair<int, int>> out;
-    for (int i = 0; i < kLevelCount; ++i) {
+    for (int i = 0; i < Difficulties::Count(); ++i) {
         if (collected)
             for (int n : d.collectionsModif[static_cast<size_t>(i)].collections) out.insert({i, n});
         else
@@ -100,7 +101,7 @@ TEST(GameKillTest, KillingTheGameWhileItSavesLosesNothingSaved) {
         for (const auto& e : nowCollected) EXPECT_TRUE(nowPassed.count(e)) << "picture " << e.second << " collected, not passed";
         collected = nowCollected;
         passed = nowPassed;
-        while (next < CompositionsLoader::kEasyLevels && passed.count({0, next})) ++next;
+        while (next < DifficultyOf(Level::Easy).levelCount && passed.count({0, next})) ++next;
         if (run == 0) {
             ASSERT_TRUE(collected.count({0, 1})) << "an uninterrupted run does not complete its level";
         }

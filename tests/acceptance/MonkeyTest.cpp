@@ -22,6 +22,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "model/Difficulties.h"
 #include "content/CompositionsLoader.h"
 #include "layouts/SceneTable.h"
 #include "model/StateManager.h"
@@ -40,9 +41,9 @@ constexpr long kEvents = 20000;
 // Five pictures in every collection, passed too, and a few more levels passed.
 StateManagerData Played() {
     StateManagerData d;
-    const int counts[kLevelCount] = {CompositionsLoader::kEasyLevels, CompositionsLoader::kMediumLevels,
-                                     CompositionsLoader::kHardLevels};
-    for (int i = 0; i < kLevelCount; ++i) {
+    const std::vector<int> counts = {DifficultyOf(Level::Easy).levelCount, DifficultyOf(Level::Medium).levelCount,
+                                     DifficultyOf(Level::Hard).levelCount};
+    for (int i = 0; i < Difficulties::Count(); ++i) {
         d.passedLevels[static_cast<size_t>(i)].levels.assign(static_cast<size_t>(counts[i]), false);
         for (int n : {1, 2, 3, 5, 8}) {
             d.passedLevels[static_cast<size_t>(i)].levels[static_cast<size_t>(n - 1)] = true;
@@ -102,7 +103,7 @@ private:
     // Takes in what is new and reports what has gone.
     void Remember() {
         const StateManager* state = StateManager::GetInstance();
-        for (int d = 0; d < kLevelCount; ++d) {
+        for (int d = 0; d < Difficulties::Count(); ++d) {
             const auto& levels = state->passedLevels[static_cast<size_t>(d)].levels;
             for (size_t i = 0; i < levels.size(); ++i)
                 if (levels[i]) passed_.insert({d, static_cast<int>(i) + 1});
@@ -262,9 +263,9 @@ TEST(MonkeyTest, RandomPointerEventsAcrossAllScenesLeaveAValidSave) {
     auto saved = game.Saved(&error);
     ASSERT_TRUE(saved) << error;
     EXPECT_TRUE(IsKnownLanguage(saved->language));
-    const int counts[kLevelCount] = {CompositionsLoader::kEasyLevels, CompositionsLoader::kMediumLevels,
-                                     CompositionsLoader::kHardLevels};
-    for (int d = 0; d < kLevelCount; ++d) {
+    const std::vector<int> counts = {DifficultyOf(Level::Easy).levelCount, DifficultyOf(Level::Medium).levelCount,
+                                     DifficultyOf(Level::Hard).levelCount};
+    for (int d = 0; d < Difficulties::Count(); ++d) {
         const auto& passed = saved->passedLevels[static_cast<size_t>(d)].levels;
         EXPECT_EQ(passed.size(), static_cast<size_t>(counts[d])) << "difficulty " << d;
         const auto& collection = saved->collectionsModif[static_cast<size_t>(d)].collections;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "GameHarness.h"
+#include "model/Difficulties.h"
 #include "LevelScript.h"
 #include "content/CompositionsLoader.h"
 #include "layouts/SceneTable.h"
@@ -102,7 +103,7 @@ TEST_P(PlayThroughTest, EveryLevelIsDrawnByTouchAndSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PlayThroughTest,
-                         ::testing::Values(Difficulty{Level::Easy, "EasyButton", CompositionsLoader::kEasyLevels},
-                                           Difficulty{Level::Medium, "MediumButton", CompositionsLoader::kMediumLevels},
-                                           Difficulty{Level::Hard, "HardButton", CompositionsLoader::kHardLevels}),
+                         ::testing::Values(Difficulty{Level::Easy, "EasyButton", DifficultyOf(Level::Easy).levelCount},
+                                           Difficulty{Level::Medium, "MediumButton", DifficultyOf(Level::Medium).levelCount},
+                                           Difficulty{Level::Hard, "HardButton", DifficultyOf(Level::Hard).levelCount}),
                          [](const auto& info) { return std::string(LevelName(info.param.level)); });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
+#include "model/Difficulties.h"
 
 namespace {
 struct Difficulty {

@@ -168,7 +168,7 @@ TEST_F(FieldConstructionTest, RebuildReplacesTheOldGridAndCopies) {
     EXPECT_EQ(container->ChildCount(), first);
 }
 
-TEST_F(FieldConstructionTest, CloneV2KeepsTheScaleAndOtherLevelsBuildOnlyTheGrid) {
+TEST_F(FieldConstructionTest, CloneV2KeepsTheScaleAndAValueOutsideTheTableBuildsTheFirstRowsPaper) {
     Node* marker = world.SceneRoot()->AddChild("Marker");
     marker->SetLocalScale({0.5f, 0.5f, 1});
     Node* copy = field->CloneV2(marker, container, {3, 4}, Level::Easy);
@@ -178,7 +178,7 @@ TEST_F(FieldConstructionTest, CloneV2KeepsTheScaleAndOtherLevelsBuildOnlyTheGrid
     world.EndFrame();
 
     field->FieldGenerate(static_cast<Level>(9));
-    EXPECT_EQ(container->ChildCount(), 11u + 8u);
-    EXPECT_EQ(ActiveNumbers(), 0);
-    EXPECT_FALSE(field->axisX->ActiveSelf());
+    EXPECT_EQ(container->ChildCount(), 11u + 8u + 5u) << "the grid and Easy's five number copies";
+    EXPECT_EQ(ActiveNumbers(), 6);
+    EXPECT_TRUE(field->axisX->ActiveSelf());
 }

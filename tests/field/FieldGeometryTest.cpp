@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "field/FieldManager.h"
+#include "model/Difficulties.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -40,16 +41,16 @@ TEST_F(FieldGeometryTest, GridToFieldPerDifficulty) {
         {Level::Easy, 1, 2, {-3 * s, 1 * s}},      {Level::Medium, 0, 0, {-5 * s, -3 * s}},
         {Level::Medium, 10, 10, {5 * s, 7 * s}},   {Level::Medium, 4, 6, {-1 * s, 3 * s}},
         {Level::Hard, -5, -5, {-5 * s, -3 * s}},   {Level::Hard, 5, 5, {5 * s, 7 * s}},
-        {Level::Hard, 0, 0, {0, 2 * s}},           {static_cast<Level>(7), 3, 3, {0, 0}},
+        {Level::Hard, 0, 0, {0, 2 * s}},           {static_cast<Level>(7), 3, 3, {1 * s, 3 * s}},  // outside the table: the first row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << int(c.level) << " (" << c.x << ", " << c.y << ")");
         ExpectNear3(field->PositionByLevel(c.level, c.x, c.y), c.expected);
     }
-    // The single-axis forms are the same columns.
-    EXPECT_FLOAT_EQ(field->ex(2), field->PositionByLevel(Level::Easy, 2, 0).x);
+    // Every range lies over the same ten cells: Easy's unit is two of them, Hard starts at -5.
+    EXPECT_FLOAT_EQ(field->CellPosition(4, 0).x, field->PositionByLevel(Level::Easy, 2, 0).x);
     EXPECT_FLOAT_EQ(field->my(7), field->PositionByLevel(Level::Medium, 0, 7).y);
-    EXPECT_FLOAT_EQ(field->hx(-3), field->PositionByLevel(Level::Hard, -3, 0).x);
+    EXPECT_FLOAT_EQ(field->CellPosition(2, 0).x, field->PositionByLevel(Level::Hard, -3, 0).x);
     // Offsets shift the whole grid by whole cells.
     field->cellOffsetX = 1;
     field->cellOffsetY = -2;
@@ -79,8 +80,9 @@ TEST_F(FieldGeometryTest, PointerSnapsHalvesToEvenAndClampsToTheBorder) {
 }
 
 TEST_F(FieldGeometryTest, EveryNodeMapsBackToItself) {
-    for (Level level : kAllLevels) {
-        int lo = level == Level::Hard ? -5 : 0, hi = level == Level::Medium ? 10 : 5;
+    for (const DifficultyRow& row : Difficulties::All()) {
+        const Level level = row.level;
+        const int lo = row.lowest, hi = row.highest;
         for (int x = lo; x <= hi; ++x)
             for (int y = lo; y <= hi; ++y) {
                 Vector3 p = field->PositionByLevel(level, float(x), float(y));

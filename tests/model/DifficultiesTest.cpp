@@ -9,7 +9,7 @@
 
 // Each row's level count is the number of files in its folder, numbered from 1 without a gap.
 TEST(DifficultiesTest, EachRowsCountIsTheLevelFilesOfItsFolder) {
-    for (const DifficultyRow& d : kDifficulties) {
+    for (const DifficultyRow& d : Difficulties::All()) {
         const auto folder = std::filesystem::path(Resources::Root()) / "PointSourceJsons" / std::string(d.name);
         int files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) files += entry.path().extension() == ".json";
@@ -33,6 +33,6 @@ TEST(DifficultiesTest, NamesAreFoundIgnoringCaseAndUnknownValuesReadAsTheFirstRo
         const DifficultyRow* row = FindDifficulty(c.given);
         EXPECT_EQ(row ? std::string(row->name) : "(none)", c.found ? c.found : "(none)") << c.given;
     }
-    EXPECT_EQ(DifficultyOf(static_cast<Level>(kLevelCount)).name, "Easy");
+    EXPECT_EQ(DifficultyOf(static_cast<Level>(Difficulties::Count())).name, "Easy");
     EXPECT_EQ(DifficultyOf(static_cast<Level>(-1)).name, "Easy");
 }

@@ -7,14 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "content/CompositionsLoader.h"
+#include "model/Difficulties.h"
 #include "model/SavedStateFixture.h"
 
 namespace {
 struct SaveCompatibilityTest : SavedStateFixture {
     void SetUp() override {
         SavedStateFixture::SetUp();
-        state->maxLevelDrawing = {CompositionsLoader::kEasyLevels, CompositionsLoader::kMediumLevels,
-                                  CompositionsLoader::kHardLevels};
+        state->maxLevelDrawing = {DifficultyOf(Level::Easy).levelCount, DifficultyOf(Level::Medium).levelCount,
+                                  DifficultyOf(Level::Hard).levelCount};
         state->PassedLevelsFill();
     }
     void Store(const nlohmann::json& j) { data.Write("saveload_1.json", j.dump(2)); }
@@ -46,7 +47,7 @@ TEST_F(SaveCompatibilityTest, TwoThreeAndFourDifficultiesLoadAndNothingIsLost) {
           {"collectionsModif", Collections({{1, 2}, {5}})},
           {"passedLevels", Passed({{true, true}, {false, false, false, false, true}})},
           {"blockedLevelsIndex", {4, 1000}}},
-         {}, static_cast<size_t>(CompositionsLoader::kHardLevels), 1000},
+         {}, static_cast<size_t>(DifficultyOf(Level::Hard).levelCount), 1000},
         {"three difficulties, written before the version key",
          {{"language", 1},
           {"collectionsModif", Collections({{1, 2}, {5}, {9}})},

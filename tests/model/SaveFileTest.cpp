@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/CompositionsLoader.h"
+#include "model/Difficulties.h"
 #include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
 #include "model/SaveFile.h"
@@ -46,8 +47,8 @@ struct SaveFileTest : ::testing::Test {
     // The main menu's first start up to reading the save file.
     void StartUp() {
         state->jsonSavePath = data.Path() + "/saveload_1.json";
-        state->maxLevelDrawing = {CompositionsLoader::kEasyLevels, CompositionsLoader::kMediumLevels,
-                                  CompositionsLoader::kHardLevels};
+        state->maxLevelDrawing = {DifficultyOf(Level::Easy).levelCount, DifficultyOf(Level::Medium).levelCount,
+                                  DifficultyOf(Level::Hard).levelCount};
         state->PassedLevelsFill();
     }
     void FramesUntilLocalized() {
@@ -157,7 +158,7 @@ TEST_F(SaveFileTest, MissingKeysKeepTheCurrentValues) {
     EXPECT_FALSE(state->menuMusic());
     EXPECT_TRUE(state->menuSound() && state->menuVibration());
     EXPECT_EQ(state->language, Languages::English);
-    EXPECT_EQ(state->blockedLevelsIndex, (std::array<std::int32_t, 3>{1000, 1000, 1000}));
+    EXPECT_EQ(state->blockedLevelsIndex, (std::vector<std::int32_t>{1000, 1000, 1000}));
     EXPECT_EQ(state->passedLevels[0].levels, std::vector<bool>(30, false));
     EXPECT_EQ(state->passedLevels[1].levels, std::vector<bool>{true});
     EXPECT_EQ(state->passedLevels[2].levels.size(), 117u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/BasicTypesConverter.h"
+#include "model/Difficulties.h"
 #include "model/Progress.h"
 #include "model/SavedStateFixture.h"
 #include "model/StateManager.h"
@@ -23,10 +24,10 @@ TEST_F(StateManagerTest, FreshStateHoldsTheInitialValues) {
     EXPECT_EQ(state->language, Languages::English);
     EXPECT_EQ(state->level, Level::Easy);
     EXPECT_EQ(state->collectionLevel, Level::Easy);
-    EXPECT_EQ(state->blockedLevelsIndex, (std::array<std::int32_t, 3>{1000, 1000, 1000}));
+    EXPECT_EQ(state->blockedLevelsIndex, (std::vector<std::int32_t>{1000, 1000, 1000}));
     EXPECT_EQ(state->maxLevelDrawing, LevelDrawing{});
     EXPECT_EQ(state->levelDrawing, LevelDrawing{});
-    EXPECT_EQ(state->currentCollectionIndexes, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(state->currentCollectionIndexes, (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_TRUE(state->IsPointerAllow());
     EXPECT_EQ(state->pointerCoord, Vector2(4, 1));
     EXPECT_EQ(state->FiguresCount(), 0);
@@ -35,7 +36,8 @@ TEST_F(StateManagerTest, FreshStateHoldsTheInitialValues) {
     EXPECT_FALSE(state->wasRun || state->isApplicationPause || state->wasOnBoardingStarted);
     EXPECT_FALSE(state->menuCommon.Visible() || state->menuSettings.Visible() || state->menuGameLeave.Visible() ||
                  state->menuLevelLeave.Visible() || state->menuLanguages.Visible());
-    for (Level d : kAllLevels) {
+    for (const DifficultyRow& row : Difficulties::All()) {
+        const Level d = row.level;
         EXPECT_TRUE(state->passedLevels[LevelIndex(d)].levels.empty());
         EXPECT_TRUE(state->collectionsModif[LevelIndex(d)].collections.empty());
     }
@@ -61,9 +63,18 @@ TEST_F(StateManagerTest, LevelDrawingIndexerReachesOneFieldPerDifficulty) {
     EXPECT_EQ(d[Level::Easy], 1);
     EXPECT_EQ(d[Level::Medium], 2);
     EXPECT_EQ(d[Level::Hard], 3);
-    EXPECT_EQ(d[static_cast<Level>(7)], 1) << "any other value reaches easy";
+    EXPECT_EQ(d[static_cast<Level>(-1)], 1) << "a negative value reaches easy";
     d[Level::Medium] = 9;
     EXPECT_EQ(d, (LevelDrawing{1, 9, 3}));
+    // Rows past the shipped three have their own counters, zero until written.
+    const LevelDrawing& readOnly = d;
+    EXPECT_EQ(readOnly[static_cast<Level>(4)], 0);
+    d[static_cast<Level>(4)] = 6;
+    EXPECT_EQ(d[static_cast<Level>(4)], 6);
+    EXPECT_EQ(d[static_cast<Level>(3)], 0);
+    EXPECT_NE(d, (LevelDrawing{1, 9, 3}));
+    d[static_cast<Level>(4)] = 0;
+    EXPECT_EQ(d, (LevelDrawing{1, 9, 3})) << "a slot set back to zero compares as never written";
     EXPECT_EQ(BasicTypesConverter::ToInt(true), 1);
     EXPECT_EQ(BasicTypesConverter::ToInt(false), 0);
     EXPECT_TRUE(BasicTypesConverter::ToBool(-3));

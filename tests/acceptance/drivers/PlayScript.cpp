@@ -13,6 +13,7 @@
 #include <string>
 
 #include "LevelScript.h"
+#include "model/Difficulties.h"
 #include "content/CompositionsLoader.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -35,9 +36,9 @@ int main(int argc, char** argv) {
         const char* button;
         int count;
     };
-    const Difficulty all[] = {{Level::Easy, "EasyButton", CompositionsLoader::kEasyLevels},
-                              {Level::Medium, "MediumButton", CompositionsLoader::kMediumLevels},
-                              {Level::Hard, "HardButton", CompositionsLoader::kHardLevels}};
+    const Difficulty all[] = {{Level::Easy, "EasyButton", DifficultyOf(Level::Easy).levelCount},
+                              {Level::Medium, "MediumButton", DifficultyOf(Level::Medium).levelCount},
+                              {Level::Hard, "HardButton", DifficultyOf(Level::Hard).levelCount}};
     std::string s = "wait 2\nclick OnboardingStartButton\nwait 1\n";
     bool first = true;
     for (const auto& d : all) {

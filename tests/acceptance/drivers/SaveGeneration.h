@@ -4,6 +4,7 @@
 // whole one). The generation itself sits in the Hard unlock limit. Shared by the writer and
 // the test that checks what it left behind.
 #include "model/StateManagerData.h"
+#include "model/Difficulties.h"
 
 inline StateManagerData SaveGeneration(int g) {
     StateManagerData d;
@@ -11,8 +12,8 @@ inline StateManagerData SaveGeneration(int g) {
     d.menuSound = g & 1;
     d.menuVibration = g & 2;
     d.menuMusic = g & 4;
-    const int lengths[kLevelCount] = {30, 50, 117};
-    for (int level = 0; level < kLevelCount; ++level) {
+    const int lengths[Difficulties::Count()] = {30, 50, 117};
+    for (int level = 0; level < Difficulties::Count(); ++level) {
         const int collected = (g * 7 + level * 13) % (lengths[level] + 1);
         for (int n = 1; n <= collected; ++n) d.collectionsModif[level].collections.push_back((n * 17 + g) % lengths[level] + 1);
         d.passedLevels[level].levels.resize(static_cast<size_t>(lengths[level]));

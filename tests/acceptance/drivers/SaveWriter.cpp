@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/CompositionsLoader.h"
+#include "model/Difficulties.h"
 #include "drivers/SaveGeneration.h"
 #include "model/StateManager.h"
 #include "platform/Device.h"
@@ -43,8 +44,8 @@ int main(int argc, char** argv) {
     Device::SetPersistentDataPath(argv[1]);
     StateManager* state = StateManager::GetInstance();
     state->jsonSavePath = StateManager::SaveFilePath();
-    state->maxLevelDrawing = {CompositionsLoader::kEasyLevels, CompositionsLoader::kMediumLevels,
-                              CompositionsLoader::kHardLevels};
+    state->maxLevelDrawing = {DifficultyOf(Level::Easy).levelCount, DifficultyOf(Level::Medium).levelCount,
+                              DifficultyOf(Level::Hard).levelCount};
     state->PassedLevelsFill();
     if (!StateManager::SaveFileExists()) return 3;
     if (!state->Load()) return 4;
