@@ -14,6 +14,9 @@ struct LevelDrawing {
     std::int32_t hard = 0;
     std::vector<std::int32_t> further;  // Level{3} onwards
 
+    LevelDrawing() = default;
+    LevelDrawing(std::int32_t easy_, std::int32_t medium_, std::int32_t hard_) : easy(easy_), medium(medium_), hard(hard_) {}
+
     std::int32_t& operator[](Level level) {
         switch (LevelIndex(level)) {
             case 1: return medium;
