@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "layouts/SceneTable.h"
 #include "localization/LanguagesLoader.h"
+#include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "platform/EspeakSpeechEngine.h"
 #include "platform/Device.h"
@@ -68,6 +69,7 @@ int Application::Prepare() {
     } else if (!Resources::Locate(argv0_)) {
         return Say(1, "gridpaper: resources folder not found (looked next to the binary and in " GRIDPAPER_INSTALL_RESOURCES ")");
     }
+    if (Difficulties::All().empty()) return Say(1, "gridpaper: no difficulties: " + Difficulties::Error());
     if (options_.level) {
         std::string file = "PointSourceJsons/" + options_.level->difficulty + "/gc_level" + std::to_string(options_.level->number) + ".json";
         std::error_code ec;

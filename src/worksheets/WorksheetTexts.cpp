@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/Difficulties.h"
 #include "model/LanguageTable.h"
 #include "platform/Resources.h"
 
@@ -58,11 +59,11 @@ std::string WorksheetTexts::Colour(ColorIndex colour) const {
 }
 
 std::string WorksheetTexts::Difficulty(Level level) const {
-    return Get("Levels", "level" + std::string(LevelName(level)));
+    return Get("Levels", DifficultyOf(level).nameKey);
 }
 
 std::string WorksheetTexts::Range(Level level) const {
-    return Get("Main menu", "range" + std::string(LevelName(level)));
+    return Get("Main menu", DifficultyOf(level).rangeKey);
 }
 
 std::string WorksheetTexts::PictureName(const std::string& title) const { return Get("Game Names", title); }
