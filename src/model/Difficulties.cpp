@@ -66,14 +66,26 @@ struct Cache {
     }
 };
 
-const Table& Current() {
+const Table& Lookup(const std::string& root) {
     static Cache cache;
     std::lock_guard lock(cache.mutex);
-    const std::string root = Resources::Root();
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(root) / kTableFile, ec) || Resources::LocatedRoot() == root)
         return cache.For(root);
     return cache.For(Resources::LocatedRoot());
+}
+
+// The field asks for its row many times a frame: each thread remembers the table of the root
+// it last saw and looks again only when the root changes.
+const Table& Current() {
+    thread_local std::string seenRoot;
+    thread_local const Table* seen = nullptr;
+    const std::string& root = Resources::Root();
+    if (!seen || root != seenRoot) {
+        seen = &Lookup(root);
+        seenRoot = root;
+    }
+    return *seen;
 }
 }  // namespace
 
