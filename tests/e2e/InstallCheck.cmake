@@ -15,6 +15,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 foreach(f bin/gridpaper
+          share/gridpaper/resources/difficulties.json
           share/gridpaper/resources/words/0_en.json
           share/gridpaper/resources/localization/uk.json
           share/gridpaper/resources/PointSourceJsons/Hard/gc_level1.json
