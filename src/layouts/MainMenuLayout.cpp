@@ -27,7 +27,8 @@ namespace {
 
 // A difficulty button: its pictogram, the difficulty's name and the range of its numbers.
 TextLabel* DifficultyButton(Node* canvas, const std::string& name, Vector2 size, float anchorY, Color fill,
-                            const std::string& icon, const std::string& rangeKey, std::function<void()> onClick) {
+                            const std::string& icon, const std::string& rangeKey, float textScale,
+                            std::function<void()> onClick) {
     const Vector2 anchor{0.5f, anchorY};
     Button* b = WideButton(canvas, name, size, anchor, {0, 0}, fill, icon, std::move(onClick), 56, Color::White());
     TextLabel* caption = WideCaption(b);
@@ -35,8 +36,13 @@ TextLabel* DifficultyButton(Node* canvas, const std::string& name, Vector2 size,
     const Vector3 p = c->LocalPosition();
     c->SetSize({c->Width(), 80});
     c->SetLocalPosition({p.x, size.y * 0.14f, 0});
-    TableText(b->GetNode(), "Range", LocalizationTablesName::MAIN_MENU, rangeKey, 34, {c->Width(), 48}, ui::kLeft,
-              {p.x, -size.y * 0.24f}, Color::White());
+    TextLabel* range = TableText(b->GetNode(), "Range", LocalizationTablesName::MAIN_MENU, rangeKey, 34, {c->Width(), 48},
+                                 ui::kLeft, {p.x, -size.y * 0.24f}, Color::White());
+    // A lower button (more than three difficulties) has smaller lettering.
+    if (textScale < 1) {
+        c->SetLocalScale({textScale, textScale, 1});
+        range->GetNode()->SetLocalScale({textScale, textScale, 1});
+    }
     return caption;
 }
 
@@ -100,20 +106,26 @@ void BuildMainMenu(World& world, Node* root) {
     TableText(canvas, "Subtitle", LocalizationTablesName::MAIN_MENU, "subtitle", 40, {640, 56},
               {0.5f, mix(0.648f, 0.63f)}, {}, ToColor(kAxisColor));
 
-    // One button per difficulty, spread over the band between the subtitle and the promotion
-    // strip along the bottom; more than three share it with lower buttons.
+    // One button per difficulty. Three stand clear of the promotion strip along the bottom;
+    // more share the space the three fill, edge to edge, as lower buttons.
     const auto& rows = Difficulties::All();
-    const float top = mix(0.538f, 0.503f), bottom = mix(0.249f, 0.213f);
-    const float step = rows.size() > 1 ? (top - bottom) / static_cast<float>(rows.size() - 1) : 0;
     const float fullHeight = mix(130, 170);
-    const Vector2 buttonSize{620, rows.size() <= 3 ? fullHeight : std::min(fullHeight, step * height * 0.85f)};
+    float first = mix(0.538f, 0.503f), step = (first - mix(0.249f, 0.213f)) / 2;
+    Vector2 buttonSize{620, fullHeight};
+    if (rows.size() > 3) {
+        const float edgeToEdge = 2 * step + fullHeight / height;
+        first += (fullHeight / height) / 2;
+        step = edgeToEdge / static_cast<float>(rows.size());
+        first -= step / 2;
+        buttonSize.y = std::min(fullHeight, step * height * 0.88f);
+    }
     for (const DifficultyRow& row : rows) {
-        const float anchorY = rows.size() > 1 ? top - step * static_cast<float>(LevelIndex(row.level)) : (top + bottom) / 2;
+        const float anchorY = first - step * static_cast<float>(LevelIndex(row.level));
         const std::uint32_t rgb = row.menuColor;
         const Color fill{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 255};
         const Level level = row.level;
         screen->textDifficulties.emplace_back(DifficultyButton(canvas, row.MenuButtonName(), buttonSize, anchorY, fill,
-                                                               row.pictogram, row.rangeKey,
+                                                               row.pictogram, row.rangeKey, buttonSize.y / fullHeight,
                                                                [screen, level] { screen->SecondSceneLoad(level); }));
     }
     // Shown once, when the save file could be neither read nor moved aside.

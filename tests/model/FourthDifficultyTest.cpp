@@ -114,13 +114,19 @@ TEST(FourthDifficultyTest, ARowOfTheTableIsPlayedFromTheMainMenuAndKeptInTheSave
         ASSERT_EQ(Difficulties::Count(), 4) << Difficulties::Error();
         ASSERT_TRUE(game.Launch().ok);
 
-        // The main menu lays out four buttons, each under the one before it, the new one named
-        // from the word table.
-        for (const char* name : {"EasyButton", "MediumButton", "HardButton", "GiantButton"})
-            ASSERT_NE(game.Active(name), nullptr) << name;
+        // The main menu lays out four buttons on the screen, each under the one before it and
+        // clear of it, the new one named from the word table.
+        const char* const buttons[] = {"EasyButton", "MediumButton", "HardButton", "GiantButton"};
+        for (const char* name : buttons) ASSERT_NE(game.Active(name), nullptr) << name;
         EXPECT_EQ(Caption(game, "GiantButton"), "Giant");
-        EXPECT_GT(game.Active("HardButton")->Position().y, game.Active("GiantButton")->Position().y);
-        EXPECT_GT(game.Active("MediumButton")->Position().y, game.Active("HardButton")->Position().y);
+        for (size_t i = 0; i < 4; ++i) {
+            const RectF r = game.world().ScreenRectOf(game.Active(buttons[i]));
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 540 && r.y + r.h <= 960) << buttons[i];
+            if (i == 0) continue;
+            const RectF above = game.world().ScreenRectOf(game.Active(buttons[i - 1]));
+            // Pixels from the bottom-left, y up.
+            EXPECT_LE(r.y + r.h, above.y + 0.5f) << buttons[i] << " reaches into " << buttons[i - 1];
+        }
 
         auto opened = game.Run("click GiantButton\nwait 0.5\nclick 1\nwait 1\n");
         ASSERT_TRUE(opened.ok) << opened.Describe();
