@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/Difficulties.h"
 #include "platform/Device.h"
@@ -13,8 +14,21 @@ void FieldManager::Start() {
     if (Node* v = aimLineVertical.Get()) v->SetActive(false);
 }
 
-float FieldManager::mx(float v) const { return cellStep * (v - startOffsetX) - cellStep * cellOffsetX; }
-float FieldManager::my(float v) const { return cellStep * (v - startOffsetY) - cellStep * cellOffsetY; }
+namespace {
+int LargestMagnitude(Level level) {
+    const DifficultyRow& row = DifficultyOf(level);
+    return std::max(std::abs(row.lowest), std::abs(row.highest));
+}
+}  // namespace
+
+int FieldManager::countNumbersInEasy() const { return LargestMagnitude(Level::Easy); }
+int FieldManager::countNumbersInMedium() const { return LargestMagnitude(Level::Medium); }
+int FieldManager::countNumbersInHard() const { return LargestMagnitude(Level::Hard); }
+
+float FieldManager::HardOffsetX() const {
+    const DifficultyRow& hard = DifficultyOf(Level::Hard);
+    return -static_cast<float>(hard.lowest) * hard.CellsPerUnit();
+}
 
 Vector3 FieldManager::PositionByLevel(Level level, float x, float y) const {
     // Every range is laid over the same ten cells, from its lowest number on.
@@ -23,7 +37,10 @@ Vector3 FieldManager::PositionByLevel(Level level, float x, float y) const {
     return CellPosition((x - lo) * k, (y - lo) * k);
 }
 
-Vector3 FieldManager::CellPosition(float cellX, float cellY) const { return {mx(cellX), my(cellY), 0}; }
+Vector3 FieldManager::CellPosition(float cellX, float cellY) const {
+    return {cellStep * (cellX - startOffsetX) - cellStep * cellOffsetX,
+            cellStep * (cellY - startOffsetY) - cellStep * cellOffsetY, 0};
+}
 
 Coord FieldManager::DiscreteCoordByPointer(Level level, Vector2 pointerCoord) const {
     Vector2 raw;

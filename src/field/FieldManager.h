@@ -27,6 +27,13 @@ public:
     float cellStep = kDefaultCellStep;
     float cellOffsetX = 0;
     float cellOffsetY = 0;
+    // The shipped difficulties' numbers, read from their rows of the difficulty table.
+    int countNumbersInEasy() const;    // Easy's largest number
+    int countNumbersInMedium() const;  // Medium's largest number
+    int countNumbersInHard() const;    // Hard's largest magnitude
+    // The cells between the paper's lower-left corner and Hard's zero.
+    float HardOffsetX() const;
+    float HardOffsetY() const { return HardOffsetX(); }
 
     // --- scene objects, set by the layout ---
     NodeHandle canvas;  // its rectangle height drives the scale coefficient
@@ -49,8 +56,13 @@ public:
     Vector3 PositionByLevel(Level level, Vector2 coord) const { return PositionByLevel(level, coord.x, coord.y); }
     // A point given in cells from the paper's lower-left corner (0..10 whatever the range).
     Vector3 CellPosition(float cellX, float cellY) const;
-    float mx(float v) const;
-    float my(float v) const;
+    // Single-axis forms of PositionByLevel for Easy, Medium and Hard.
+    float ex(float v) const { return PositionByLevel(Level::Easy, v, 0).x; }
+    float ey(float v) const { return PositionByLevel(Level::Easy, 0, v).y; }
+    float mx(float v) const { return PositionByLevel(Level::Medium, v, 0).x; }
+    float my(float v) const { return PositionByLevel(Level::Medium, 0, v).y; }
+    float hx(float v) const { return PositionByLevel(Level::Hard, v, 0).x; }
+    float hy(float v) const { return PositionByLevel(Level::Hard, 0, v).y; }
 
     // --- pointer -> grid ---
     Coord DiscreteCoordByPointer(Level level, Vector2 pointerCoord) const;
@@ -69,6 +81,9 @@ public:
     void CellGenerate(const CellParam& cellParam);
     void AxisGenerate(float coefScaling, Level level);
     void NumbersGenerate(Level level);
+    void NumbersGenerateEasy() { NumbersGenerate(Level::Easy); }
+    void NumbersGenerateMedium() { NumbersGenerate(Level::Medium); }
+    void NumbersGenerateHard() { NumbersGenerate(Level::Hard); }
     // The number label that shows `value`, or null when the layout made none.
     Node* NumberTemplate(int value) const;
     void PlaceInCells(Node* object, float cellX, float cellY);

@@ -151,6 +151,18 @@ CollectionAction::MathValue CollectionAction::ScaleFor(Level level, const std::a
     return {coef, coef * (static_cast<float>(paper.lowest) + span * 0.5f)};
 }
 
+CollectionAction::MathValue CollectionAction::mathValueEasy(const std::array<Vector3, 4>& corners, float percentSize) {
+    return ScaleFor(Level::Easy, corners, percentSize);
+}
+
+CollectionAction::MathValue CollectionAction::mathValueMedium(const std::array<Vector3, 4>& corners, float percentSize) {
+    return ScaleFor(Level::Medium, corners, percentSize);
+}
+
+CollectionAction::MathValue CollectionAction::mathValueHard(const std::array<Vector3, 4>& corners, float percentSize) {
+    return ScaleFor(Level::Hard, corners, percentSize);
+}
+
 CoefNewSize CollectionAction::NewSize(Node* block) const {
     const Vector3 p = block->Position();
     const MathValue m = ScaleFor(stateManager->collectionLevel, block->GetWorldCorners(), kPercentSize);

@@ -75,6 +75,10 @@ public:
     CoefNewSize NewSize(Node* block) const;
     // corners: bottom-left, top-left, top-right, bottom-right.
     static float GetCoefficient(const std::array<Vector3, 4>& corners, float maxValue, float percentSize);
+    // The scale of the shipped difficulties' rows (ScaleFor with Easy, Medium and Hard).
+    static MathValue mathValueEasy(const std::array<Vector3, 4>& corners, float percentSize);
+    static MathValue mathValueMedium(const std::array<Vector3, 4>& corners, float percentSize);
+    static MathValue mathValueHard(const std::array<Vector3, 4>& corners, float percentSize);
 
     // Bound to the arrows; at either end only the click and the vibration happen.
     void LevelIncrement();
@@ -84,8 +88,11 @@ public:
     // Bound to the remove button: drops the newest picture of the shown difficulty.
     void RemoveLastComposition();
 
-private:
+    // A block's scale for any row of the difficulty table: world units per unit of its range,
+    // and the shift that puts the range's middle on the block's centre.
     static MathValue ScaleFor(Level level, const std::array<Vector3, 4>& corners, float percentSize);
+
+private:
     void StepTo(int levelIndex);
     void ShowAtEndOfFrame();
     void RefreshEmptyHint();

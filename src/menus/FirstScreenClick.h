@@ -39,6 +39,10 @@ public:
     CompositionsLoader* compositionsLoader = nullptr;
     // The difficulty buttons' names, one per row of the difficulty table.
     std::vector<Handle<TextLabel>> textDifficulties;
+    // The captions of the shipped difficulties' buttons; empty before the layout made them.
+    Handle<TextLabel> textEasy() const { return DifficultyCaption(Level::Easy); }
+    Handle<TextLabel> textMedium() const { return DifficultyCaption(Level::Medium); }
+    Handle<TextLabel> textHard() const { return DifficultyCaption(Level::Hard); }
     TextLabel* textCaption = nullptr;
     Node* saveNotice = nullptr;  // says, on the first start only, that nothing can be saved
     Node* canvasOnboarding = nullptr;
@@ -54,12 +58,19 @@ public:
 
     // Bound to the difficulty buttons.
     void SecondSceneLoad(Level level);
+    void EasySceneLoad() { SecondSceneLoad(Level::Easy); }
+    void MediumSceneLoad() { SecondSceneLoad(Level::Medium); }
+    void HardSceneLoad() { SecondSceneLoad(Level::Hard); }
     void TestAdShow();
 
     // The font size of the difficulty captions for a locale code.
     static int CaptionSizeFor(const std::string& localeCode);
 
 private:
+    Handle<TextLabel> DifficultyCaption(Level level) const {
+        const size_t i = static_cast<size_t>(LevelIndex(level));
+        return i < textDifficulties.size() ? textDifficulties[i] : Handle<TextLabel>{};
+    }
     void GetSystemLanguage();
     Routine LocalizationInitializeTestting();
     void LanguageChangedHandler();

@@ -65,6 +65,13 @@ public:
     std::vector<Button*> languageButtons;
     std::vector<TextLabel*> languageTexts;
     std::vector<Node*> languageMarks;
+    // The shipped languages' buttons and captions; empty before the layout made them.
+    auto englishLanguageButton() const { return LanguageEntry(languageButtons, Languages::English); }
+    auto russianLanguageButton() const { return LanguageEntry(languageButtons, Languages::Russian); }
+    auto ukrainianLanguageButton() const { return LanguageEntry(languageButtons, Languages::Ukrainian); }
+    auto textEnglish() const { return LanguageEntry(languageTexts, Languages::English); }
+    auto textRussian() const { return LanguageEntry(languageTexts, Languages::Russian); }
+    auto textUkrainian() const { return LanguageEntry(languageTexts, Languages::Ukrainian); }
     // Optional: headings of the two groups.
     TextLabel* textSettingsTitle = nullptr;
     TextLabel* textLanguagesTitle = nullptr;
@@ -116,6 +123,11 @@ public:
     void BackClose() override { HandleBack(); }
 
 private:
+    template <class T>
+    static T LanguageEntry(const std::vector<T>& list, Languages language) {
+        const size_t i = static_cast<size_t>(language);
+        return i < list.size() ? list[i] : T{};
+    }
     void LanguageOn(Languages language);
     void OnLanguageChangedHandler();
     void UpdateCrosses();
