@@ -52,7 +52,7 @@ TEST_F(LabelsAndGuidesTest, CoordinateLabelsKeepToTheFieldAndNeverRepeatEachOthe
     }
 
     // A accepted: its label shows; tapping A again in the next act leaves only one label.
-    starter->CompositionInit(kOneLine);
+    Restart(kOneLine);
     Click("Button_6");
     TapGrid(2, 3);
     EXPECT_TRUE(drawing->previewPointText->ActiveSelf());
