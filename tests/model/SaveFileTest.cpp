@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/StateManager.h"
 #include "model/TempFolder.h"
 #include "platform/Device.h"
+#include "platform/FullDisk.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -38,7 +40,6 @@ struct SaveFileTest : ::testing::Test {
         LocalizationManager::OnLanguageChanged.Subscribe(listener, [this] { ++listener->calls; });
     }
     void TearDown() override {
-        SaveFile::FailWritesAfterBytesForTests(-1);
         state->ResetForTests();
         LocalizationService::Instance().ResetForTests();
         Device::SetPersistentDataPath("");
@@ -228,7 +229,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheStateAndTheNextSaveWritesI
     const std::string good = Saved();
 
     state->SwitchSound();
-    SaveFile::FailWritesAfterBytesForTests(40);  // the disk fills up part-way
+    auto full = std::make_unique<FullDisk>(40);  // the disk fills up part-way
     Log::ClearRecent();
     EXPECT_FALSE(state->Save());
     EXPECT_EQ(Saved(), good) << "the old save is neither truncated nor emptied";
@@ -240,7 +241,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheStateAndTheNextSaveWritesI
     for (auto& e : fs::directory_iterator(data.Path())) files += e.is_regular_file();
     EXPECT_EQ(files, 1u) << "the temporary file is removed";
 
-    SaveFile::FailWritesAfterBytesForTests(-1);
+    full.reset();
     ASSERT_TRUE(state->Save());
     auto reread = StateManagerData::FromJsonText(Saved(), StateManagerData{}, nullptr);
     ASSERT_TRUE(reread);
