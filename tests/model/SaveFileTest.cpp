@@ -16,6 +16,7 @@
 #include "platform/FullDisk.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/TablesReading.h"
 
 namespace fs = std::filesystem;
 
@@ -34,14 +35,14 @@ struct SaveFileTest : ::testing::Test {
         Log::SetQuiet(true);
         Log::ClearRecent();
         state->ResetForTests();
-        LocalizationService::Instance().ResetForTests();
+        localization_test::FreshTables();
         Device::SetPersistentDataPath(data.Path());
         listener = world.SceneRoot()->AddChild("listener")->AddComponent<Listener>();
         LocalizationManager::OnLanguageChanged.Subscribe(listener, [this] { ++listener->calls; });
     }
     void TearDown() override {
         state->ResetForTests();
-        LocalizationService::Instance().ResetForTests();
+        localization_test::FreshTables();
         Device::SetPersistentDataPath("");
         Log::SetQuiet(false);
     }
@@ -53,7 +54,6 @@ struct SaveFileTest : ::testing::Test {
         state->PassedLevelsFill();
     }
     void FramesUntilLocalized() {
-        LocalizationService::Instance().WaitForWorkerForTests();
         for (int i = 0; i < 3; ++i) world.RunFrame(1.0f / 60, {}, nullptr);
         ASSERT_TRUE(LocalizationManager::InitializationDone());
     }

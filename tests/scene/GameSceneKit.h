@@ -39,6 +39,7 @@
 #include "services/SceneInjector.h"
 #include "widgets/SceneGlobals.h"
 #include "SceneTestKit.h"
+#include "platform/TablesReading.h"
 
 namespace scene_test {
 
@@ -99,8 +100,7 @@ struct GameSceneTest : ::testing::Test {
         state->maxLevelDrawing = LevelDrawing{30, 50, 117};
         state->PassedLevelsFill();
         LanguagesLoader::GetInstance()->Load();
-        LocalizationService::Instance().Initialize();
-        LocalizationService::Instance().WaitForWorkerForTests();
+        localization_test::FreshTables().Initialize();
         LocalizationManager::InitializationDone();
         // Every draw passes: the again, next and home buttons ask with probability 100.
         adsService = std::make_shared<Tavvik::Services::AdsService>(ads, [] {
@@ -114,7 +114,7 @@ struct GameSceneTest : ::testing::Test {
     void TearDown() override {
         world.reset();
         // A language chosen in a test stays with the service otherwise.
-        LocalizationService::Instance().ResetForTests();
+        localization_test::FreshTables();
         scene_globals::Restore();
         Device::SetPersistentDataPath("");
         Device::SetReachabilityOverride(-1);
