@@ -42,7 +42,6 @@ public:
 
     // Starts reading the tables; later calls do nothing.
     void Initialize();
-    bool InitializationStarted() const { return started_; }
     // True once the tables are published. Polled by the waits (once per frame).
     bool InitializationDone();
 
