@@ -14,7 +14,7 @@ namespace scene_globals {
 
 inline void Fresh(std::shared_ptr<AudioOut> audio) {
     StateManager::GetInstance()->ResetForTests();
-    ColorsButtonManager::ResetForTests();
+    ColorsButtonManager::SetNameClicked(ColorsButtonManager::kStartName);
     AudioOut::Install(std::move(audio));
     Log::SetQuiet(true);
     Log::ClearRecent();
@@ -23,7 +23,7 @@ inline void Fresh(std::shared_ptr<AudioOut> audio) {
 inline void Restore() {
     AudioOut::Install(std::make_shared<SilentAudioOut>());
     StateManager::GetInstance()->ResetForTests();
-    ColorsButtonManager::ResetForTests();
+    ColorsButtonManager::SetNameClicked(ColorsButtonManager::kStartName);
     Device::SetScreenSize({540, 960});
     Log::SetQuiet(false);
 }
