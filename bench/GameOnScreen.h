@@ -25,8 +25,8 @@ class GameOnScreen {
 public:
     explicit GameOnScreen(Vector2 size) {
         Log::SetQuiet(true);
-        StateManager::GetInstance()->ResetForTests();
-        LanguagesLoader::GetInstance()->ResetForTests();
+        *StateManager::GetInstance() = StateManager{};
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
         // The tables are read at once, so every run measures the same frames.
         LocalizationService::Replace(std::make_unique<LocalizationService>([](std::function<void()> read) {
             read();

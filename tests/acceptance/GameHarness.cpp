@@ -41,8 +41,8 @@ GameHarness::~GameHarness() {
     pixels_.reset();
     AudioOut::Install(std::make_shared<SilentAudioOut>());
     localization_test::FreshTables();
-    LanguagesLoader::GetInstance()->ResetForTests();
-    StateManager::GetInstance()->ResetForTests();
+    *LanguagesLoader::GetInstance() = LanguagesLoader{};
+    *StateManager::GetInstance() = StateManager{};
     Device::SetPersistentDataPath("");
     Device::SetSystemLanguage("");
     Device::SetReachabilityOverride(-1);
@@ -54,8 +54,8 @@ GameHarness::~GameHarness() {
 // What a new process starts with: no state but the data folder.
 void GameHarness::Fresh() {
     session_.reset();
-    StateManager::GetInstance()->ResetForTests();
-    LanguagesLoader::GetInstance()->ResetForTests();
+    *StateManager::GetInstance() = StateManager{};
+    *LanguagesLoader::GetInstance() = LanguagesLoader{};
     localization_test::FreshTables();
     // What the command line sets for: --headless --offline --system-language en --data-dir.
     Device::SetHeadless(true);

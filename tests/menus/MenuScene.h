@@ -52,8 +52,8 @@ struct MenuScene : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        state->ResetForTests();
-        LanguagesLoader::GetInstance()->ResetForTests();
+        *state = StateManager{};
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
         localization_test::FreshTables();
         Device::SetPersistentDataPath(data.Path());
         Device::SetSystemLanguage("en");
@@ -72,8 +72,8 @@ struct MenuScene : ::testing::Test {
         MainThread::Reset();
         AudioOut::Install(std::make_shared<SilentAudioOut>());
         localization_test::FreshTables();
-        LanguagesLoader::GetInstance()->ResetForTests();
-        state->ResetForTests();
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
+        *state = StateManager{};
         Device::SetPersistentDataPath("");
         Device::SetSystemLanguage("");
         Preferences::Reload();
@@ -92,8 +92,8 @@ struct MenuScene : ::testing::Test {
     }
     // A later launch of the game with the same data folder: a new process has fresh state.
     void Relaunch() {
-        state->ResetForTests();
-        LanguagesLoader::GetInstance()->ResetForTests();
+        *state = StateManager{};
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
         localization_test::FreshTables();
         Preferences::Reload();
         Launch();

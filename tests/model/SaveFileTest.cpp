@@ -34,14 +34,14 @@ struct SaveFileTest : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        state->ResetForTests();
+        *state = StateManager{};
         localization_test::FreshTables();
         Device::SetPersistentDataPath(data.Path());
         listener = world.SceneRoot()->AddChild("listener")->AddComponent<Listener>();
         LocalizationManager::OnLanguageChanged.Subscribe(listener, [this] { ++listener->calls; });
     }
     void TearDown() override {
-        state->ResetForTests();
+        *state = StateManager{};
         localization_test::FreshTables();
         Device::SetPersistentDataPath("");
         Log::SetQuiet(false);
@@ -105,7 +105,7 @@ TEST_F(SaveFileTest, RoundTripRestoresThePersistedState) {
     saved.collectionsModif[1].collections = {7, 3};
     saved.blockedLevelsIndex = {4, 0, 1000};
 
-    state->ResetForTests();  // a new process
+    *state = StateManager{};  // a new process
     StartUp();
     ASSERT_TRUE(state->Load());
     EXPECT_EQ(state->stateManagerData(), saved);
@@ -120,7 +120,7 @@ TEST_F(SaveFileTest, LoadingTwiceGivesTheSameStateAndSwitchesTheLanguageEachTime
     state->language = Languages::Ukrainian;
     state->collectionsModif[0].collections = {1, 2};
     ASSERT_TRUE(state->Save());
-    state->ResetForTests();
+    *state = StateManager{};
     StartUp();
     ASSERT_TRUE(state->Load());
     const StateManagerData once = state->stateManagerData();
@@ -138,7 +138,7 @@ TEST_F(SaveFileTest, StoredLanguageNumbersSelectTheirLocale) {
         {2, Languages::Ukrainian, "uk"}, {5, Languages::English, "en"}, {-1, Languages::English, "en"},
     };
     for (const auto& [stored, language, code] : cases) {
-        state->ResetForTests();
+        *state = StateManager{};
         StartUp();
         // Start from another locale so each case shows a real switch.
         LocalizationManager::SetLanguge(code == "uk" ? "ru" : "uk");
@@ -188,7 +188,7 @@ TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheGameStartsAfresh) {
         "{\"blockedLevelsIndex\": [1, 2, true]}",
     };
     for (const auto& text : damaged) {
-        state->ResetForTests();
+        *state = StateManager{};
         StartUp();
         Log::ClearRecent();
         const StateManagerData before = state->stateManagerData();

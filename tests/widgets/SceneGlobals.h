@@ -13,7 +13,7 @@
 namespace scene_globals {
 
 inline void Fresh(std::shared_ptr<AudioOut> audio) {
-    StateManager::GetInstance()->ResetForTests();
+    *StateManager::GetInstance() = StateManager{};
     ColorsButtonManager::SetNameClicked(ColorsButtonManager::kStartName);
     AudioOut::Install(std::move(audio));
     Log::SetQuiet(true);
@@ -22,7 +22,7 @@ inline void Fresh(std::shared_ptr<AudioOut> audio) {
 
 inline void Restore() {
     AudioOut::Install(std::make_shared<SilentAudioOut>());
-    StateManager::GetInstance()->ResetForTests();
+    *StateManager::GetInstance() = StateManager{};
     ColorsButtonManager::SetNameClicked(ColorsButtonManager::kStartName);
     Device::SetScreenSize({540, 960});
     Log::SetQuiet(false);
