@@ -25,9 +25,13 @@ class GameOnScreen {
 public:
     explicit GameOnScreen(Vector2 size) {
         Log::SetQuiet(true);
-        StateManager::GetInstance()->ResetForTests();
-        LanguagesLoader::GetInstance()->ResetForTests();
-        LocalizationService::Instance().ResetForTests();
+        *StateManager::GetInstance() = StateManager{};
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
+        // The tables are read at once, so every run measures the same frames.
+        LocalizationService::Replace(std::make_unique<LocalizationService>([](std::function<void()> read) {
+            read();
+            return std::thread();
+        }));
         data_ = std::filesystem::temp_directory_path() / ("gridpaper-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(data_);
         Device::SetHeadless(true);
@@ -41,7 +45,6 @@ public:
         RegisterScenes(world);
         world.LoadSceneNow(SceneIndex::MainMenu);
         loop->Step();
-        LocalizationService::Instance().WaitForWorkerForTests();
         loop->RunFrames(60);
     }
     ~GameOnScreen() {

@@ -3,7 +3,11 @@
 // entry of every table object is found; a missing key gives the key itself.
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "FuzzFolder.h"
 #include "platform/LocalizationService.h"
@@ -26,10 +30,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     WriteFuzzFile("localization/en.json", reinterpret_cast<const char*>(data), size);
+    // A fresh service whose reading runs on its own thread and is waited for.
+    LocalizationService::Replace(std::make_unique<LocalizationService>([](std::function<void()> read) {
+        std::thread(std::move(read)).join();
+        return std::thread();
+    }));
     LocalizationService& service = LocalizationService::Instance();
-    service.ResetForTests();
     service.Initialize();
-    service.WaitForWorkerForTests();
     ++Time::frameCount;  // the tables are never published in the frame that started the reading
     if (!service.InitializationDone()) __builtin_trap();
 
@@ -45,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     if (service.GetString("no such table", "some key") != "some key") __builtin_trap();
     (void)service.GetSprite("Menu settings", "sound");
-    service.ResetForTests();  // nothing outlives the run, so the leak check stays quiet
+    LocalizationService::Replace(nullptr);  // nothing outlives the run, so the leak check stays quiet
     Log::ClearRecent();
     return 0;
 }

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // Applying it as Load does, after the first start has set the level counts: everything
     // lands, with the values out of range replaced (an unknown language becomes English).
     StateManager* state = StateManager::GetInstance();
-    state->ResetForTests();
+    *state = StateManager{};
     state->maxLevelDrawing = {kCounts[0], kCounts[1], kCounts[2]};
     state->SetStateManagerData(*read);
     const StateManagerData applied = state->stateManagerData();
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         Frames(world, 2);
     }
     world.LoadSceneNow(SceneIndex::MainMenu);
-    state->ResetForTests();  // nothing outlives the run, so the leak check stays quiet
+    *state = StateManager{};  // nothing outlives the run, so the leak check stays quiet
     Log::ClearRecent();
     return 0;
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     WriteFuzzFile("words/0_en.json", reinterpret_cast<const char*>(data), size);
     LanguagesLoader* loader = LanguagesLoader::GetInstance();
-    loader->ResetForTests();
+    *loader = LanguagesLoader{};
     loader->Load();
     // The damaged table keeps its position: Russian stays the second language.
     if (loader->Langs().size() != 2 || loader->Word(Languages::Russian, "Red") != "Красный") __builtin_trap();
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const auto j = nlohmann::json::parse(data, data + size, nullptr, false);
     if (!j.is_object()) {
         if (!loader->Langs()[0].empty()) __builtin_trap();
-        loader->ResetForTests();
+        *loader = LanguagesLoader{};
         Log::ClearRecent();
         return 0;
     }
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     (void)loader->Word(Languages::English, Words::gameName);
     (void)loader->Word(static_cast<Languages>(7), Words::gameName);
-    loader->ResetForTests();  // nothing outlives the run, so the leak check stays quiet
+    *loader = LanguagesLoader{};  // nothing outlives the run, so the leak check stays quiet
     Log::ClearRecent();
     return 0;
 }

@@ -8,7 +8,6 @@
 #include "drawing/TouchPad.h"
 #include "field/FieldManager.h"
 #include "layouts/FieldLayoutParts.h"
-#include "layouts/FieldLevelStarter.h"
 #include "layouts/FieldScreenMetrics.h"
 #include "layouts/FieldWidgetsLayout.h"
 #include "layouts/GameScreenRelayout.h"
@@ -93,17 +92,6 @@ GameField BuildGameField(World& world, Node* root) {
     relayout->laidOutFor = world.ScreenSize();
     out.relayout = relayout;
     return out;
-}
-
-FieldLevelStarter* BuildGameFieldScene(World& world, Node* root, bool startOnAwake) {
-    GameField field = BuildGameField(world, root);
-    // Last in the tree: it wakes after the drawing engine, as the game scene controller would.
-    auto* starter = root->AddChild("LevelStarter")->AddComponent<FieldLevelStarter>();
-    starter->fieldManager = field.fieldManager;
-    starter->drawing = field.drawing;
-    starter->compositionsLoader = field.compositionsLoader;
-    starter->startOnAwake = startOnAwake;
-    return starter;
 }
 
 }  // namespace game_field

@@ -2,12 +2,10 @@
 // The game field of scene 2: the squared sheet with axes and numbers (in the scene, through the
 // main camera), the drawing engine and its markers, labels and guides, the caption block at the
 // top of the screen canvas and the colour panel, hand hint, pulse and info popup at the bottom.
-// The game scene's layout calls BuildGameField and adds its own parts; until that exists,
-// BuildGameFieldScene is scene 2 with a small level starter.
+// The game scene's layout calls BuildGameField and adds its own parts.
 class Canvas;
 class CompositionsLoader;
 class Drawing;
-class FieldLevelStarter;
 class FieldManager;
 class GameScreenRelayout;
 class Node;
@@ -32,12 +30,8 @@ struct GameField {
     GameScreenRelayout* relayout = nullptr;  // follows size changes; add the scene's own parts
 };
 
-// Builds the field under `root` for StateManager.level; the level itself is started by the
-// caller (the game scene controller, or the starter below).
+// Builds the field under `root` for StateManager.level; the game scene controller starts the
+// level itself.
 GameField BuildGameField(World& world, Node* root);
-
-// Scene 2 until the game scene's own layout replaces it: the field plus the level starter
-// (returned, for tests that start their own compositions).
-FieldLevelStarter* BuildGameFieldScene(World& world, Node* root, bool startOnAwake = true);
 
 }  // namespace game_field

@@ -11,13 +11,6 @@
 #include "model/StateManager.h"
 #include "platform/World.h"
 
-namespace {
-std::optional<LaunchLevel>& Requested() {
-    static std::optional<LaunchLevel> level;
-    return level;
-}
-}  // namespace
-
 void RegisterScenes(World& world) {
     world.RegisterScene(SceneIndex::MainMenu, [](World& w, Node* root) {
         BuildMainMenu(w, root);
@@ -44,7 +37,6 @@ void AddMusicPlayer(Node* node) {
 }
 
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
-    Requested() = LaunchLevel{difficulty, number};
     // As the level selection does: the difficulty, the level to draw and its collection entry.
     StateManager* state = StateManager::GetInstance();
     const DifficultyRow* row = FindDifficulty(difficulty);
@@ -57,4 +49,3 @@ void OpenLevelAtStart(World& world, const std::string& difficulty, int number) {
     world.LoadScene(SceneIndex::GameField);
 }
 
-const std::optional<LaunchLevel>& RequestedLevel() { return Requested(); }

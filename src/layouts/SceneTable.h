@@ -1,6 +1,5 @@
 #pragma once
 // The game's scenes, registered at start-up under their SceneIndex.
-#include <optional>
 #include <string>
 
 #include "model/SceneIndex.h"
@@ -17,10 +16,3 @@ void AddMusicPlayer(Node* node);
 
 // --level: opens the game field on that level once the first scene has started.
 void OpenLevelAtStart(World& world, const std::string& difficulty, int number);
-
-// The level asked for with --level, if any (the game field reads it when it is built).
-struct LaunchLevel {
-    std::string difficulty;
-    int number = 1;
-};
-const std::optional<LaunchLevel>& RequestedLevel();

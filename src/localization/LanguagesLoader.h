@@ -26,10 +26,9 @@ public:
 
     const std::vector<std::unordered_map<std::string, std::string>>& Langs() const { return langs; }
 
-    // Test only: forgets the tables.
-    void ResetForTests() { langs.clear(); }
+    // The game's one loader is GetInstance(); a default-constructed one has no tables yet.
+    LanguagesLoader() = default;
 
 private:
-    LanguagesLoader() = default;
     std::vector<std::unordered_map<std::string, std::string>> langs;
 };

@@ -21,8 +21,6 @@ namespace {
 std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 }  // namespace
 
-void SaveFile::FailWritesAfterBytesForTests(long bytes) { AtomicFile::FailAfterBytes(bytes); }
-
 bool SaveFile::WriteAtomically(const std::string& path, const std::string& text, std::string* error) {
     return AtomicFile::Write(path, text, error);
 }

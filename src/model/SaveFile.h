@@ -26,8 +26,4 @@ public:
     // behind (a write cut off by a kill). Those of a live process, this one included, stay.
     // Returns how many were deleted.
     static int RemoveStaleTemporaries(const std::string& path);
-
-    // Test hook: the next writes fail as a full disk would once `bytes` bytes of a write have
-    // gone out (-1 turns it off).
-    static void FailWritesAfterBytesForTests(long bytes);
 };

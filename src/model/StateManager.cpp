@@ -15,8 +15,6 @@ StateManager* StateManager::GetInstance() {
     return &instance;
 }
 
-void StateManager::ResetForTests() { *this = StateManager(); }
-
 void StateManager::LevelDrawingIncrement(Level lvl) {
     const std::int32_t a = levelDrawing[lvl];
     if (a < maxLevelDrawing[lvl] && static_cast<std::int64_t>(a) <= blockedLevelsIndex[LevelIndex(lvl)]) levelDrawing[lvl] = a + 1;

@@ -27,11 +27,13 @@ class Logger;
 
 class StateManager {
 public:
-    // Created on first use, never replaced or reset during a run.
+    // The game's one instance, created on first use and never replaced during a run. Other
+    // values are states of their own: a default-constructed one is the state a run starts
+    // from (assigned over the instance, it gives a harness a new run in the same process).
     static StateManager* GetInstance();
-
-    // Test only: puts every member back to its initial value. The game never calls it.
-    void ResetForTests();
+    StateManager() = default;
+    StateManager(const StateManager&) = delete;
+    StateManager& operator=(StateManager&&) = default;
 
     // --- members, in declaration order ---
     std::string jsonSavePath;  // set once by the main menu's first start; Save writes here
@@ -172,11 +174,8 @@ public:
     static constexpr std::int32_t kBlockedLevelsIndexOpen = 1000;
 
 private:
-    StateManager() = default;
     // Replaces out-of-range values just applied from a save by the nearest valid ones.
     void ClampLoadedValues();
-    StateManager(const StateManager&) = delete;
-    StateManager& operator=(StateManager&&) = default;  // ResetForTests only
 
     bool isPointerAllow = true;
     bool isDisplayRatioNearQuad = false;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -14,25 +13,16 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::atomic<long> g_failAfter{-1};
+std::atomic<AtomicFile::WriteCall> g_write{&::write};
 std::atomic<long> g_completed{0};
 
 std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 bool WriteAll(int fd, const std::string& text, std::string* error) {
-    const long failAfter = g_failAfter.load();
+    const AtomicFile::WriteCall write = g_write.load();
     size_t done = 0;
     while (done < text.size()) {
-        size_t chunk = text.size() - done;
-        if (failAfter >= 0) {
-            if (done >= static_cast<size_t>(failAfter)) {
-                errno = ENOSPC;
-                *error = ErrnoText("write");
-                return false;
-            }
-            chunk = std::min(chunk, static_cast<size_t>(failAfter) - done);
-        }
-        ssize_t n = ::write(fd, text.data() + done, chunk);
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             *error = ErrnoText("write");
@@ -52,7 +42,7 @@ void SyncFolder(const fs::path& folder) {
 }
 }  // namespace
 
-void AtomicFile::FailAfterBytes(long bytes) { g_failAfter = bytes; }
+AtomicFile::WriteCall AtomicFile::SetWriteCall(WriteCall call) { return g_write.exchange(call ? call : &::write); }
 long AtomicFile::CompletedWrites() { return g_completed.load(); }
 
 int AtomicFile::CreateTemporary(const std::string& path, std::string* tmpPath, std::string* error) {

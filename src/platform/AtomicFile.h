@@ -2,6 +2,9 @@
 // Writing a file whole or not at all, for the save file, the preferences and the analytics
 // probe. The temporary file is always created new (never opened through a symlink or over an
 // existing file someone placed there), under a name no other process can guess ahead.
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
 
 class AtomicFile {
@@ -21,7 +24,8 @@ public:
     // Writes completed by this process (a completed picture is one write, not two).
     static long CompletedWrites();
 
-    // The write seam of tests: once `bytes` bytes of a write have gone out, further writes fail as
-    // a full disk would (-1 turns it off).
-    static void FailAfterBytes(long bytes);
+    // The call that puts bytes into the temporary file, ::write's contract (a short count or -1
+    // and errno). Tests put a full disk here. Returns the one it replaces.
+    using WriteCall = ssize_t (*)(int fd, const void* data, size_t size);
+    static WriteCall SetWriteCall(WriteCall call);
 };

@@ -20,7 +20,3 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (!World::HasCurrent()) return {};
     return RoutineHandle(World::Current().Routines().Start(std::move(routine), this));
 }
-
-void Component::StopAllRoutines() {
-    if (World::HasCurrent()) World::Current().Routines().StopOwnedBy(this);
-}

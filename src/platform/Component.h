@@ -27,7 +27,6 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on a node that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
-    bool Destroyed() const { return destroyed_; }
     bool DestroyPending() const { return destroyPending_; }
 
     std::weak_ptr<const void> Life() const { return life_.Weak(); }
@@ -35,7 +34,6 @@ public:
     // Runs the routine at once up to its first wait; it then resumes in the frame loop and
     // ends with this component (destroyed) or its node (deactivated).
     RoutineHandle StartRoutine(Routine routine);
-    void StopAllRoutines();
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     // False when the component's class keeps the empty Update: the frame loop then leaves it

@@ -34,11 +34,6 @@ public:
         instances_[key] = made;
         return std::static_pointer_cast<Interface>(made);
     }
-    template <class Interface>
-    bool IsBound() const {
-        auto key = std::type_index(typeid(Interface));
-        return instances_.count(key) || factories_.count(key);
-    }
     void Clear() { instances_.clear(); factories_.clear(); }
 
 private:

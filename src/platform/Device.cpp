@@ -78,7 +78,6 @@ void Device::SetReachabilityOverride(int value) { g_reach = value; }
 Vector2 Device::ScreenSize() { return g_screen; }
 void Device::SetScreenSize(Vector2 pixels) { g_screen = pixels; }
 void Device::SetHeadless(bool headless) { g_headless = headless; }
-bool Device::Headless() { return g_headless; }
 
 bool Device::IsSafeUrl(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };

@@ -29,7 +29,6 @@ public:
     // file:///a/b%20c.pdf for /a/b c.pdf (an absolute path).
     static std::string FileUrl(const std::string& path);
     static void SetHeadless(bool headless);
-    static bool Headless();
     static bool IsSafeUrl(const std::string& url);
     static int targetFrameRate;
     static int vSyncCount;

@@ -9,7 +9,6 @@ struct State {
     bool beganThisFrame = false;
     bool endedThisFrame = false;
     bool movedThisFrame = false;
-    Vector2 mouse;
     std::set<int> keysDown;
 } g;
 }  // namespace
@@ -26,8 +25,6 @@ Touch Input::GetTouch(int) {
 }
 
 bool Input::GetKeyDown(int key) { return g.keysDown.count(key) > 0; }
-bool Input::anyPointerDown() { return g.down; }
-Vector2 Input::mousePosition() { return g.mouse; }
 
 void Input::BeginFrame() {
     g.beganThisFrame = g.endedThisFrame = g.movedThisFrame = false;
@@ -42,10 +39,8 @@ void Input::Feed(const InputEvent& e) {
             g.down = true;
             g.beganThisFrame = true;
             g.touch.position = e.position;
-            g.mouse = e.position;
             break;
         case InputEvent::Type::Move:
-            g.mouse = e.position;
             if (e.pointerId != 0 || !g.down) break;
             g.touch.deltaPosition = g.touch.deltaPosition + (e.position - g.touch.position);
             g.touch.position = e.position;

@@ -67,8 +67,6 @@ public:
     static int touchCount();
     static Touch GetTouch(int index);
     static bool GetKeyDown(int key);   // this frame
-    static bool anyPointerDown();
-    static Vector2 mousePosition();
 
     // Frame loop use.
     static void BeginFrame();

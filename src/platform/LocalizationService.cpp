@@ -66,12 +66,24 @@ std::vector<Locale> ReadLocales() {
 }
 }  // namespace
 
-LocalizationService& LocalizationService::Instance() {
-    static LocalizationService service;
+namespace {
+std::unique_ptr<LocalizationService>& Slot() {
+    static std::unique_ptr<LocalizationService> service;
     return service;
 }
+}  // namespace
 
-LocalizationService::LocalizationService() : locales_(ReadLocales()) {}
+LocalizationService& LocalizationService::Instance() {
+    std::unique_ptr<LocalizationService>& service = Slot();
+    if (!service) service = std::make_unique<LocalizationService>();
+    return *service;
+}
+
+void LocalizationService::Replace(std::unique_ptr<LocalizationService> service) { Slot() = std::move(service); }
+
+std::thread LocalizationService::OnWorkerThread(std::function<void()> read) { return std::thread(std::move(read)); }
+
+LocalizationService::LocalizationService(ReadStart start) : start_(std::move(start)), locales_(ReadLocales()) {}
 
 LocalizationService::~LocalizationService() {
     if (worker_.joinable()) worker_.join();
@@ -94,7 +106,7 @@ void LocalizationService::Initialize() {
         sprites.push_back({Resources::FullPath("localization/assets/" + l.code + ".json"), true});
     }
     workerFinished_ = false;
-    worker_ = std::thread([this, strings = std::move(strings), sprites = std::move(sprites)] {
+    worker_ = start_([this, strings = std::move(strings), sprites = std::move(sprites)] {
         auto loaded = std::make_unique<Loaded>();
         loaded->strings.resize(strings.size());
         loaded->sprites.resize(sprites.size());
@@ -109,7 +121,7 @@ void LocalizationService::Initialize() {
 
 bool LocalizationService::InitializationDone() {
     if (done_) return true;
-    if (!started_ || held_) return false;
+    if (!started_) return false;
     if (Time::frameCount == startFrame_) return false;
     if (!workerFinished_.load(std::memory_order_acquire)) return false;
     Publish();
@@ -158,19 +170,4 @@ std::string LocalizationService::GetSprite(const std::string& table, const std::
     if (const std::string* s = Find(live_.sprites[kEnglish], table, key)) return *s;
     Log::Warning("Localization: no sprite \"" + key + "\" in asset table \"" + table + "\"");
     return {};
-}
-
-void LocalizationService::WaitForWorkerForTests() {
-    if (worker_.joinable()) worker_.join();
-}
-
-void LocalizationService::ResetForTests() {
-    if (worker_.joinable()) worker_.join();
-    staged_.reset();
-    live_ = Loaded{};
-    selected_ = 0;
-    started_ = false;
-    done_ = false;
-    held_ = false;
-    workerFinished_ = false;
 }

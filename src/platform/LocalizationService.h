@@ -10,6 +10,7 @@
 // so waits on it are real waits. Used through LocalizationManager; main thread only, apart from
 // the worker's private reading.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,12 +25,23 @@ struct Locale {
 
 class LocalizationService {
 public:
+    // Starts `read` (the reading of the tables) and returns the thread it runs on, joined before
+    // the tables are published. The game's runs it on a new worker thread; tests that want the
+    // tables at a moment of their choosing run it themselves.
+    using ReadStart = std::function<std::thread(std::function<void()> read)>;
+    static std::thread OnWorkerThread(std::function<void()> read);
+
     static LocalizationService& Instance();
+    // Puts `service` in the place of the process-wide one; the old one's worker is joined first.
+    static void Replace(std::unique_ptr<LocalizationService> service);
+
+    explicit LocalizationService(ReadStart start = OnWorkerThread);
     ~LocalizationService();
+    LocalizationService(const LocalizationService&) = delete;
+    LocalizationService& operator=(const LocalizationService&) = delete;
 
     // Starts reading the tables; later calls do nothing.
     void Initialize();
-    bool InitializationStarted() const { return started_; }
     // True once the tables are published. Polled by the waits (once per frame).
     bool InitializationDone();
 
@@ -46,14 +58,6 @@ public:
     // Sprite name by the same rule, but empty instead of the key.
     std::string GetSprite(const std::string& table, const std::string& key);
 
-    // --- tests ---
-    // While held, InitializationDone() stays false even if the tables are read.
-    void HoldInitializationForTests(bool hold) { held_ = hold; }
-    // Blocks until the worker has finished reading (it is still published by the next poll).
-    void WaitForWorkerForTests();
-    // Joins the worker and forgets everything: not started, the first locale selected, not held.
-    void ResetForTests();
-
 private:
     using Tables = std::map<std::string, std::map<std::string, std::string>>;
     struct Loaded {
@@ -61,15 +65,14 @@ private:
         std::vector<Tables> sprites;
         std::vector<std::string> problems;  // logged on the main thread when published
     };
-    LocalizationService();
     void Publish();
     static const std::string* Find(const Tables& t, const std::string& table, const std::string& key);
 
+    ReadStart start_;
     std::vector<Locale> locales_;
     size_t selected_ = 0;
     bool started_ = false;
     bool done_ = false;
-    bool held_ = false;
     long startFrame_ = 0;
     std::thread worker_;
     std::atomic<bool> workerFinished_{false};

@@ -34,7 +34,6 @@ bool Log::OpenFile(const std::string& path) {
     File().open(path, std::ios::app);
     return File().is_open();
 }
-void Log::CloseFile() { File().close(); }
 const std::vector<Log::Entry>& Log::Recent() { return RecentLines(); }
 void Log::ClearRecent() { RecentLines().clear(); }
 bool Log::Contains(const std::string& text) { return Count(text) > 0; }

@@ -18,7 +18,6 @@ public:
 
     // Opens (appends to) a log file besides stderr; false when it cannot be opened.
     static bool OpenFile(const std::string& path);
-    static void CloseFile();
     // Lines are also kept in memory (the last few hundred) for the on-screen log panel and tests.
     struct Entry { LogLevel level; std::string text; };
     static const std::vector<Entry>& Recent();

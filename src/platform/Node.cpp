@@ -96,7 +96,7 @@ bool Node::IsAncestorOf(const Node* other) const {
 
 bool Node::ActiveInHierarchy() const {
     for (const Node* n = this; n; n = n->parent_)
-        if (!n->activeSelf_ || n->building_) return false;
+        if (!n->activeSelf_) return false;
     return true;
 }
 

@@ -151,7 +151,6 @@ private:
     bool clipChildren_ = false;
     bool blocksPointer_ = false;
     bool destroyPending_ = false;
-    bool building_ = false;  // set while a deep copy is being assembled
     LifeToken life_;
 };
 

@@ -53,11 +53,6 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     auto it = Data().find(key);
     return it == Data().end() ? fallback : it->second;
 }
-void Preferences::DeleteAll() {
-    EnsureLoaded();
-    Data().clear();
-    Save();
-}
 bool Preferences::Save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : Data()) j[k] = v;

@@ -59,7 +59,6 @@ RoutineRunner::~RoutineRunner() {
     StopAll();
 }
 
-long RoutineRunner::CurrentFrame() { return Time::frameCount; }
 
 std::shared_ptr<RoutineState> RoutineRunner::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) return std::make_shared<RoutineState>(RoutineState{true, false});

@@ -118,7 +118,6 @@ public:
     // Game time at which the next routine can resume: now when one waits for a frame or
     // polls a condition, infinity when none waits. The window loop sleeps until then.
     double NextDue() const;
-    static long CurrentFrame();
 
 private:
     struct Entry {

@@ -80,12 +80,6 @@ void Tween::Restart() {
 bool Tween::Advance(float dt) {
     if (killed_ || finished_) return false;
     if (kind_ != Kind::Delay && kind_ != Kind::Callback && !node_.Get()) { killed_ = true; return false; }
-    if (delay_ > 0) {
-        float use = std::min(delay_, dt);
-        delay_ -= use;
-        dt -= use;
-        if (delay_ > 0) return true;
-    }
     if (kind_ == Kind::Callback) {
         finished_ = true;
         if (callback_) callback_();

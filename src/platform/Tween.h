@@ -21,13 +21,11 @@ public:
     Tween(Kind kind, Node* node, Vector3 to, float duration);
 
     Tween& SetEase(Ease e) { ease_ = e; return *this; }
-    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
     // -1 loops forever; each loop starts again from the start value.
     Tween& SetLoops(int loops) { loops_ = loops; return *this; }
     Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
     void Kill(bool complete = false);
     bool Alive() const { return !killed_ && !finished_; }
-    bool IsPlaying() const { return Alive(); }
 
     // Advances by dt; returns true while it still runs. Used by the manager and by sequences.
     bool Advance(float dt);
@@ -44,7 +42,6 @@ private:
     Vector3 from_{}, to_{};
     float duration_;
     float elapsed_ = 0;
-    float delay_ = 0;
     int loops_ = 1;
     int loopsDone_ = 0;
     Ease ease_ = Ease::OutQuad;

@@ -156,9 +156,7 @@ void World::DispatchInput(const std::vector<InputEvent>& events) {
             case InputEvent::Type::Move: RouteMove(e); break;
             case InputEvent::Type::Up: RouteUp(e); break;
             case InputEvent::Type::Wheel: RouteWheel(e); break;
-            case InputEvent::Type::Key:
-                if (onKey) onKey(e.key);
-                break;
+            case InputEvent::Type::Key: break;  // components read keys through Input
             case InputEvent::Type::Resize: SetScreenSize(e.size); break;
             case InputEvent::Type::Quit: Quit(); break;
             case InputEvent::Type::Pause:
@@ -288,11 +286,6 @@ Node* World::FindActive(const std::string& name) const {
     };
     if (Node* f = search(persistentRoot_.get())) return f;
     return search(sceneRoot_.get());
-}
-
-Node* World::PressedNode(int pointerId) const {
-    auto it = presses_.find(pointerId);
-    return it == presses_.end() ? nullptr : it->second.node.Get();
 }
 
 namespace {
@@ -494,8 +487,7 @@ void World::Render(RenderBackend& backend, bool whole) {
     const float ppu = camera_.PixelsPerUnit();
 
     std::vector<Vector2> px;
-    auto drawComponent = [&](const Node* n, const Component* c, bool screenSpace, const RectF& clip) {
-        (void)clip;
+    auto drawComponent = [&](const Node* n, const Component* c, bool screenSpace) {
         const unsigned char kind = DrawKinds(c);
         if (!(kind & (kLineKind | kImageKind | kTextKind))) return;
         float unit = screenSpace ? 1.0f : ppu;  // pixels per node unit at scale 1
@@ -556,8 +548,7 @@ void World::Render(RenderBackend& backend, bool whole) {
     if (sceneRoot_->ActiveInHierarchy()) CollectWorldItems(sceneRoot_.get(), items);
     if (persistentRoot_->ActiveInHierarchy()) CollectWorldItems(persistentRoot_.get(), items);
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
-    RectF full{0, 0, screen_.x, screen_.y};
-    for (auto& it : items) drawComponent(it.node, it.comp, false, full);
+    for (auto& it : items) drawComponent(it.node, it.comp, false);
 
     // Screen canvases over the world, lower sorting order first.
     std::vector<Node*> canvases;
@@ -569,7 +560,7 @@ void World::Render(RenderBackend& backend, bool whole) {
     std::function<void(const Node*, RectF, bool)> drawTree = [&](const Node* n, RectF clip, bool clipped) {
         if (!ActiveUnderActiveParent(n)) return;  // the canvases themselves were found active
         for (auto& c : n->Components())
-            if (c->Enabled()) drawComponent(n, c.get(), true, clip);
+            if (c->Enabled()) drawComponent(n, c.get(), true);
         if (n->ClipsChildren() && n->HasRect()) {
             RectF r = n->WorldRect();
             if (clipped) {  // intersect with the outer clip
@@ -585,7 +576,7 @@ void World::Render(RenderBackend& backend, bool whole) {
         }
         for (size_t i = 0; i < n->ChildCount(); ++i) drawTree(n->Child(i), clip, clipped);
     };
-    for (Node* c : canvases) drawTree(c, full, false);
+    for (Node* c : canvases) drawTree(c, RectF{0, 0, screen_.x, screen_.y}, false);
     lastRedrawn_ = list.Replay(backend, whole || screenChanged_);
     backend.Present();
     renderedStamp_ = Node::ChangeStamp();

@@ -80,7 +80,6 @@ public:
     Node* FindActive(const std::string& name) const;
     // Topmost node under the pointer that takes input (a handler or a pointer-blocking node).
     Node* HitTest(Vector2 px) const;
-    Node* PressedNode(int pointerId = 0) const;
     // Every node under a screen canvas, inactive ones too, the one drawn on top first: canvases
     // by sorting order (the persistent root's first on a tie), later siblings before earlier
     // ones, children before their parent. Stops when visit returns true (the back key).
@@ -91,8 +90,6 @@ public:
     void QueueDestroy(Component* component);
     Component* RunningOwner() const { return runningOwner_; }
     void SetRunningOwner(Component* c) { runningOwner_ = c; }
-    // Receives keys the scenes do not handle (F12 for the log panel, Back for navigation).
-    std::function<void(int key)> onKey;
     // Called after each scene build (the services wire components here).
     std::function<void(int index, Node* root)> onSceneBuilt;
 
@@ -103,7 +100,7 @@ private:
     void CollectCanvases(Node* n, std::vector<Node*>& out) const;
     // Per-frame walks descend only into active nodes, so a child's own flags say whether it is
     // active in the hierarchy: no walk up the parents for every node.
-    static bool ActiveUnderActiveParent(const Node* n) { return n->activeSelf_ && !n->building_; }
+    static bool ActiveUnderActiveParent(const Node* n) { return n->activeSelf_; }
     enum DrawKind : unsigned char { kKindsKnown = 1, kCanvasKind = 2, kLineKind = 4, kImageKind = 8, kTextKind = 16 };
     static unsigned char DrawKinds(const Component* c);
     static bool HasCanvas(const Node* n);

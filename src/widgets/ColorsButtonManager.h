@@ -13,6 +13,8 @@ public:
     std::array<std::string, kColorCount> outlines{};
     std::array<std::string, kColorCount> fulles{};
 
+    // The name before any press: the button the game starts on.
+    static constexpr const char* kStartName = "Button_1";
     // Name of the last pressed colour button; kept for the whole run.
     static const std::string& nameClicked() { return nameButton; }
     static void SetNameClicked(std::string name) { nameButton = std::move(name); }
@@ -21,9 +23,6 @@ public:
     // The colour digit a button name ends in ("Button_5" -> 5); -1 when it ends in no digit.
     static int idFromName(const std::string& name);
 
-    // Test only: back to the start-of-run name.
-    static void ResetForTests() { nameButton = "Button_1"; }
-
 private:
-    static inline std::string nameButton = "Button_1";
+    static inline std::string nameButton = kStartName;
 };

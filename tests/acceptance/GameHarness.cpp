@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/sdl/SoftwareRenderBackend.h"
 #include "services/ServiceWiring.h"
+#include "platform/TablesReading.h"
 
 int ClipCounter::LoadClip(const std::string& path) {
     clips.push_back(path);
@@ -39,9 +40,9 @@ GameHarness::~GameHarness() {
     session_.reset();
     pixels_.reset();
     AudioOut::Install(std::make_shared<SilentAudioOut>());
-    LocalizationService::Instance().ResetForTests();
-    LanguagesLoader::GetInstance()->ResetForTests();
-    StateManager::GetInstance()->ResetForTests();
+    localization_test::FreshTables();
+    *LanguagesLoader::GetInstance() = LanguagesLoader{};
+    *StateManager::GetInstance() = StateManager{};
     Device::SetPersistentDataPath("");
     Device::SetSystemLanguage("");
     Device::SetReachabilityOverride(-1);
@@ -53,9 +54,9 @@ GameHarness::~GameHarness() {
 // What a new process starts with: no state but the data folder.
 void GameHarness::Fresh() {
     session_.reset();
-    StateManager::GetInstance()->ResetForTests();
-    LanguagesLoader::GetInstance()->ResetForTests();
-    LocalizationService::Instance().ResetForTests();
+    *StateManager::GetInstance() = StateManager{};
+    *LanguagesLoader::GetInstance() = LanguagesLoader{};
+    localization_test::FreshTables();
     // What the command line sets for: --headless --offline --system-language en --data-dir.
     Device::SetHeadless(true);
     Device::SetReachabilityOverride(0);
@@ -72,10 +73,9 @@ ScriptResult GameHarness::Launch() {
     InstallServices(world(), session_->container);
     RegisterScenes(world());
     world().LoadSceneNow(SceneIndex::MainMenu);
-    // The tables are read on a worker thread while game time runs far faster than real time;
-    // waiting for the worker keeps the covers' lifting at the same frame on a busy machine.
+    // The tables are read at once (see Fresh): game time runs far faster than real time, and a
+    // worker thread would lift the covers at another frame on a busy machine.
     Frames(1);
-    LocalizationService::Instance().WaitForWorkerForTests();
     ScriptResult r = Run("wait 1\n");
     if (r.ok && Active("OnboardingStartButton")) r = Run("click OnboardingStartButton\nwait 0.5\n");
     return r;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "GameHarness.h"
 #include "LevelScript.h"
 #include "content/CompositionsLoader.h"
 #include "model/SaveFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/FullDisk.h"
 #include "platform/TextLabel.h"
 
 namespace {
@@ -30,19 +32,14 @@ std::string CardLine(GameHarness& game) {
     TextLabel* t = n ? n->GetComponent<TextLabel>() : nullptr;
     return t ? t->Text() : "(no line on the card)";
 }
-
-struct WritesBack {
-    ~WritesBack() { SaveFile::FailWritesAfterBytesForTests(-1); }
-};
 }  // namespace
 
 TEST(SaveFailureTest, TheCardTellsAFailedSaveAndTheNextSaveKeepsThePicture) {
-    WritesBack restore;
     GameHarness game;
     ASSERT_TRUE(game.Launch().ok);
     ASSERT_TRUE(game.Run("click EasyButton\nwait 0.5\nclick 1\nwait 0.5\n").ok);
 
-    SaveFile::FailWritesAfterBytesForTests(0);  // the disk is full
+    auto full = std::make_unique<FullDisk>();
     auto r = game.Run(DrawEasy(1));
     ASSERT_TRUE(r.ok) << r.Describe();
     ASSERT_NE(game.Active("NextButton"), nullptr) << "no congratulation";
@@ -51,7 +48,7 @@ TEST(SaveFailureTest, TheCardTellsAFailedSaveAndTheNextSaveKeepsThePicture) {
     ASSERT_TRUE(onDisk);
     EXPECT_TRUE(onDisk->collectionsModif[0].collections.empty()) << "nothing was written";
 
-    SaveFile::FailWritesAfterBytesForTests(-1);  // room again
+    full.reset();  // room again
     r = game.Run(level_script::NextLevel());
     if (r.ok && game.Active("BannerCloseButton")) r = game.Run(level_script::CloseBanner());
     ASSERT_TRUE(r.ok) << r.Describe();

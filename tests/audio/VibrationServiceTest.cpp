@@ -10,8 +10,8 @@ namespace {
 struct VibrationServiceTest : ::testing::Test {
     StateManager* state = StateManager::GetInstance();
     RecordingHaptics haptics;
-    void SetUp() override { state->ResetForTests(); }
-    void TearDown() override { state->ResetForTests(); }
+    void SetUp() override { *state = StateManager{}; }
+    void TearDown() override { *state = StateManager{}; }
 };
 }  // namespace
 

@@ -18,7 +18,7 @@ struct CompositionsLoaderTest : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        StateManager::GetInstance()->ResetForTests();
+        *StateManager::GetInstance() = StateManager{};
         ASSERT_TRUE(Resources::SetRoot(GRIDPAPER_TEST_DATA "/levels"));
         loader = world.SceneRoot()->AddChild("loader")->AddComponent<CompositionsLoader>();
     }

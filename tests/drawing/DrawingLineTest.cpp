@@ -129,7 +129,7 @@ TEST_F(DrawingLineTest, WrongNodesAndWrongColoursLeaveTheStateAndShowWhereTheTap
 
     // The right colour left of the field at A's height is taken as A on the border.
     const Composition onBorder{F(ColorIndex::Green, {L(0, 3, 4, 3)})};
-    starter->CompositionInit(onBorder);
+    Restart(onBorder);
     Send(InputEvent::Type::Down, Px(-1.2f, 3));
     Send(InputEvent::Type::Up, Px(-1.2f, 3));
     EXPECT_EQ(StateNow(), DrawingSystemState::SecondPointDetect);
@@ -198,7 +198,7 @@ TEST_F(DrawingLineTest, ARestartAlwaysBeginsAtPointAOfTheFirstFigure) {
     TapGrid(6, 3);
     Down(2, 3);
     Move(4, 3);  // mid-drag
-    starter->CompositionInit(kTwoFigures);
+    Restart(kTwoFigures);
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
     EXPECT_FALSE(drawing->_handPointerAnimate->IsRunned());
     EXPECT_FALSE(drawing->_crossButtons->_firstCross->ActiveSelf());
@@ -213,7 +213,7 @@ TEST_F(DrawingLineTest, ARestartAlwaysBeginsAtPointAOfTheFirstFigure) {
     Move(6, 3);
     Up(6, 3);
     EXPECT_EQ(drawing->figureIndex, 1);
-    starter->CompositionInit(kTwoFigures);
+    Restart(kTwoFigures);
     EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect);
     EXPECT_EQ(Progress::Instance()->ProgressCount(), 0);
     EXPECT_EQ(drawing->currentPointA->Text(), "A(2; 3)");

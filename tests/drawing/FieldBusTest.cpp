@@ -34,13 +34,11 @@ TEST_F(FieldBusTest, AfterTheSceneIsOpenedAgainOnlyTheNewEngineHearsTheField) {
     Open(Level::Easy, kOneLine);
     Handle<Drawing> first(drawing);
     int before = FieldEventManager::OnTouchPadDown.Count();
-    world->LoadSceneNow(SceneIndex::GameField);  // a second visit
-    drawing = starter->drawing.Get();
-    field = starter->fieldManager.Get();
+    world->LoadSceneNow(SceneIndex::GameField);  // a second visit: the level starts again
+    drawing = DrawingEngine();
+    field = Field();
     ASSERT_FALSE(first);  // the first visit's engine is gone
     ASSERT_NE(drawing, nullptr);
-    starter->Generate(Level::Easy);
-    starter->CompositionInit(kOneLine);
     Frames(2);
     EXPECT_EQ(FieldEventManager::OnTouchPadDown.Count(), before);  // the old handlers are gone
     TapGrid(1, 1);

@@ -1,5 +1,6 @@
 #include "drawing/FieldScene.h"
 #include "platform/TextLabel.h"
+#include "platform/TablesReading.h"
 
 namespace {
 const Composition kOneLine{F(ColorIndex::Violet, {L(2, 3, 6, 3)})};
@@ -52,7 +53,7 @@ TEST_F(LabelsAndGuidesTest, CoordinateLabelsKeepToTheFieldAndNeverRepeatEachOthe
     }
 
     // A accepted: its label shows; tapping A again in the next act leaves only one label.
-    starter->CompositionInit(kOneLine);
+    Restart(kOneLine);
     Click("Button_6");
     TapGrid(2, 3);
     EXPECT_TRUE(drawing->previewPointText->ActiveSelf());
@@ -103,14 +104,12 @@ TEST_F(LabelsAndGuidesTest, IndicatorLabelsPopAndFollowTheLanguage) {
 }
 
 TEST_F(LabelsAndGuidesTest, CaptionsLookedUpBeforeTheTablesAreReadyAreRedone) {
-    LocalizationService::Instance().ResetForTests();
-    LocalizationService::Instance().HoldInitializationForTests(true);
+    localization_test::HeldTables tables;
     Open(Level::Easy, kOneLine);
     EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Mark coordinates A(2; 3)");  // the key
     Click("Button_6");
     TapGrid(2, 3);
-    LocalizationService::Instance().HoldInitializationForTests(false);
-    LocalizationService::Instance().WaitForWorkerForTests();
+    tables.Release();
     Frames(2);
     EXPECT_EQ(drawing->_inputCoordinateText->Text(), "Mark B(6; 3)");
     EXPECT_EQ(drawing->_showWriteLine->Text(), "Slide your finger from A to B");

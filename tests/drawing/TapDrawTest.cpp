@@ -3,9 +3,9 @@
 
 namespace {
 struct TapDrawTest : FieldScene {
-    // A figure of two lines, so the first one counted is not the figure's end.
+    // Two lines, so the first one counted is not the picture's end.
     void OpenTwoLines() {
-        Open(Level::Medium, {F(ColorIndex::Red, {L(2, 3, 7, 3), L(7, 3, 7, 8)})});
+        Open(Level::Medium, {F(ColorIndex::Red, {L(2, 3, 7, 3)}), F(ColorIndex::Red, {L(7, 3, 7, 8)})});
         TapGrid(2, 3);
         TapGrid(7, 3);
         ASSERT_EQ(StateNow(), DrawingSystemState::CickDetectBeforeLineDetecting);
@@ -39,7 +39,7 @@ TEST_P(TapEitherEnd, DrawsTheLineAndCountsItAsADragDoes) {
         EXPECT_EQ(linePassed, passed + 1);
         EXPECT_EQ(audio->Count("button_click"), clicks + 1) << "the line's click";
         EXPECT_EQ(StateNow(), DrawingSystemState::FirstPointDetect) << "the next line asks for its A";
-        EXPECT_EQ(drawing->currentIndex, 1);
+        EXPECT_EQ(drawing->figureIndex, 1);
     }
 }
 

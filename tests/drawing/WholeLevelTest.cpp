@@ -37,7 +37,10 @@ TEST_P(WholeLevelTest, ALevelDrawnByTouchIsCountedAndOnTheField) {
         ASSERT_EQ(Progress::Instance()->ProgressCount(), lines);
     }
     EXPECT_EQ(Progress::Instance()->ProgressCount(), Progress::Instance()->MaxProgressCount());
-    EXPECT_EQ(state->linePassedIndex(), lines);
+    // Every line was reported once; the progress bar has set the line index back for the next
+    // picture.
+    EXPECT_EQ(linePassed, lines);
+    EXPECT_EQ(state->linePassedIndex(), 0);
     ASSERT_EQ(drawing->lineRenderersWithDiscrete.size(), static_cast<size_t>(lines));
     EXPECT_EQ(announced, 1);  // the finished picture is announced once, after its last line
 

@@ -15,10 +15,10 @@ struct LanguagesLoaderTest : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        loader->ResetForTests();
+        *loader = LanguagesLoader{};
     }
     void TearDown() override {
-        loader->ResetForTests();
+        *loader = LanguagesLoader{};
         Resources::Locate("");
         Log::SetQuiet(false);
     }
@@ -80,6 +80,6 @@ TEST_F(LanguagesLoaderTest, GapsAreLoggedAndShowTheKey) {
         ASSERT_FALSE(Log::Recent().empty());
         EXPECT_EQ(Log::Recent().back().level, LogLevel::Error);
     }
-    loader->ResetForTests();
+    *loader = LanguagesLoader{};
     EXPECT_EQ(loader->Word(Languages::English, Words::next), "next") << "before Load";
 }

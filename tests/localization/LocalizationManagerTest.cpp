@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "localization/LocalizationManager.h"
@@ -8,7 +12,9 @@
 #include "model/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/TablesReading.h"
 #include "platform/World.h"
+#include "platform/TablesReading.h"
 
 namespace {
 struct Screen : ComponentT<Screen> {};
@@ -20,10 +26,10 @@ struct LocalizationManagerTest : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        LocalizationService::Instance().ResetForTests();
+        localization_test::FreshTables();
     }
     void TearDown() override {
-        LocalizationService::Instance().ResetForTests();
+        localization_test::FreshTables();
         Resources::Locate("");
         Log::SetQuiet(false);
     }
@@ -36,10 +42,11 @@ struct LocalizationManagerTest : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.RunFrame(1.0f / 60, {}, nullptr);
     }
+    // The tables come when the test lets them (the fixture's service reads them at once).
+    std::optional<localization_test::HeldTables> held;
+    void Hold() { held.emplace(); }
     void Release() {
-        auto& service = LocalizationService::Instance();
-        service.HoldInitializationForTests(false);
-        service.WaitForWorkerForTests();
+        if (held) held->Release();
     }
     bool ErrorLogged(const std::string& part) const {
         for (const auto& e : Log::Recent())
@@ -50,8 +57,8 @@ struct LocalizationManagerTest : ::testing::Test {
 }  // namespace
 
 TEST_F(LocalizationManagerTest, ASwitchWaitsForInitialisationThenRunsEveryLiveListenerOnce) {
+    Hold();
     LocalizationService::Instance().Initialize();
-    LocalizationService::Instance().HoldInitializationForTests(true);
     Listen(world.PersistentRoot(), "menu");
     Listen(world.SceneRoot(), "field");
     LocalizationManager::SetLanguage("ru");
@@ -75,8 +82,8 @@ TEST_F(LocalizationManagerTest, ASwitchWaitsForInitialisationThenRunsEveryLiveLi
 }
 
 TEST_F(LocalizationManagerTest, CallsBeforeInitialisationCompleteInCallOrder) {
+    Hold();
     LocalizationService::Instance().Initialize();
-    LocalizationService::Instance().HoldInitializationForTests(true);
     Listen(world.SceneRoot(), "screen");
     LocalizationManager::SetLanguage("en");
     LocalizationManager::SetLanguage("uk");
@@ -111,10 +118,23 @@ TEST_F(LocalizationManagerTest, AnUnknownCodeChangesNothingAndIsLogged) {
 TEST_F(LocalizationManagerTest, InitialisationIsNeverDoneInTheFrameItStarted) {
     auto& service = LocalizationService::Instance();
     service.Initialize();
-    service.WaitForWorkerForTests();  // the tables are read...
+    // The tables are read...
     EXPECT_FALSE(LocalizationManager::InitializationDone()) << "...but not published within the same frame";
     Frames(1);
     EXPECT_TRUE(LocalizationManager::InitializationDone());
+}
+
+// The game's own reading, on its worker thread: the waits poll once a frame until it is in.
+TEST_F(LocalizationManagerTest, TheGameReadsTheTablesOnAWorkerThread) {
+    LocalizationService::Replace(std::make_unique<LocalizationService>());
+    LocalizationService::Instance().Initialize();
+    EXPECT_FALSE(LocalizationManager::InitializationDone());
+    for (int i = 0; i < 5000 && !LocalizationManager::InitializationDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
+    ASSERT_TRUE(LocalizationManager::InitializationDone());
+    EXPECT_EQ(LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, "levelEasy"), "Easy");
 }
 
 TEST_F(LocalizationManagerTest, LookUpsFallBackToEnglishThenToTheKey) {

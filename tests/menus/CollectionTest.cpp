@@ -27,7 +27,7 @@ struct CollectionDrawingTest : ::testing::Test {
 
     void SetUp() override {
         Log::SetQuiet(true);
-        state->ResetForTests();
+        *state = StateManager{};
         auto diagonal = [](int from, int to) {
             return R"({"tasks": [{"color": "blue", "points": [{"name": "A", "x": )" + std::to_string(from) +
                    R"(, "y": )" + std::to_string(from) + R"(}, {"name": "B", "x": )" + std::to_string(to) +
@@ -50,7 +50,7 @@ struct CollectionDrawingTest : ::testing::Test {
     }
     void TearDown() override {
         Resources::Locate("");
-        state->ResetForTests();
+        *state = StateManager{};
         Log::SetQuiet(false);
     }
     std::vector<LineRenderer*> Lines() const {

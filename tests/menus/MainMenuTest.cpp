@@ -4,6 +4,7 @@
 #include "menus/MenuScene.h"
 #include "model/SceneIndex.h"
 #include "platform/Input.h"
+#include "platform/TablesReading.h"
 
 using namespace menus_test;
 
@@ -69,8 +70,8 @@ TEST_F(MainMenuTest, ClosingDuringTheOnboardingDoesNotBringItBack) {
 }
 
 TEST_F(MainMenuTest, TheCoversStayUpUntilLocalizationIsReadyPlusTheGraceTime) {
+    localization_test::HeldTables tables;
     LocalizationService::Instance().Initialize();
-    LocalizationService::Instance().HoldInitializationForTests(true);
     Launch();
     Node* cover = world.SceneRoot()->Find("BlackScreen");
     Node* onboardingCover = world.SceneRoot()->Find("BlackScreenOnboarding");
@@ -79,8 +80,7 @@ TEST_F(MainMenuTest, TheCoversStayUpUntilLocalizationIsReadyPlusTheGraceTime) {
     Frames(30);
     EXPECT_EQ(onboardingCover->LocalScale(), Vector3(1, 1, 1)) << "still waiting for the service";
 
-    LocalizationService::Instance().HoldInitializationForTests(false);
-    LocalizationService::Instance().WaitForWorkerForTests();
+    tables.Release();
     Frames(2);  // the service reports ready; the grace time starts
     Seconds(0.15f);
     EXPECT_EQ(cover->LocalScale(), Vector3(1, 1, 1)) << "200 ms have not passed yet";

@@ -33,6 +33,7 @@
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "services/SceneInjector.h"
+#include "platform/TablesReading.h"
 
 namespace menus_test {
 
@@ -51,9 +52,9 @@ struct MenuScene : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        state->ResetForTests();
-        LanguagesLoader::GetInstance()->ResetForTests();
-        LocalizationService::Instance().ResetForTests();
+        *state = StateManager{};
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
+        localization_test::FreshTables();
         Device::SetPersistentDataPath(data.Path());
         Device::SetSystemLanguage("en");
         Preferences::Reload();
@@ -70,9 +71,9 @@ struct MenuScene : ::testing::Test {
         if (auto n = std::dynamic_pointer_cast<LocalAdNetwork>(AdsSdk::Shared())) n->WaitForWorkers();
         MainThread::Reset();
         AudioOut::Install(std::make_shared<SilentAudioOut>());
-        LocalizationService::Instance().ResetForTests();
-        LanguagesLoader::GetInstance()->ResetForTests();
-        state->ResetForTests();
+        localization_test::FreshTables();
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
+        *state = StateManager{};
         Device::SetPersistentDataPath("");
         Device::SetSystemLanguage("");
         Preferences::Reload();
@@ -87,14 +88,13 @@ struct MenuScene : ::testing::Test {
     // Lets the localization service finish and the waits on it resume.
     void FinishLocalization() {
         LocalizationService::Instance().Initialize();
-        LocalizationService::Instance().WaitForWorkerForTests();
         Frames(3);
     }
     // A later launch of the game with the same data folder: a new process has fresh state.
     void Relaunch() {
-        state->ResetForTests();
-        LanguagesLoader::GetInstance()->ResetForTests();
-        LocalizationService::Instance().ResetForTests();
+        *state = StateManager{};
+        *LanguagesLoader::GetInstance() = LanguagesLoader{};
+        localization_test::FreshTables();
         Preferences::Reload();
         Launch();
     }

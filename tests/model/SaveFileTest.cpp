@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "model/StateManager.h"
 #include "model/TempFolder.h"
 #include "platform/Device.h"
+#include "platform/FullDisk.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/TablesReading.h"
 
 namespace fs = std::filesystem;
 
@@ -31,16 +34,15 @@ struct SaveFileTest : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        state->ResetForTests();
-        LocalizationService::Instance().ResetForTests();
+        *state = StateManager{};
+        localization_test::FreshTables();
         Device::SetPersistentDataPath(data.Path());
         listener = world.SceneRoot()->AddChild("listener")->AddComponent<Listener>();
         LocalizationManager::OnLanguageChanged.Subscribe(listener, [this] { ++listener->calls; });
     }
     void TearDown() override {
-        SaveFile::FailWritesAfterBytesForTests(-1);
-        state->ResetForTests();
-        LocalizationService::Instance().ResetForTests();
+        *state = StateManager{};
+        localization_test::FreshTables();
         Device::SetPersistentDataPath("");
         Log::SetQuiet(false);
     }
@@ -52,7 +54,6 @@ struct SaveFileTest : ::testing::Test {
         state->PassedLevelsFill();
     }
     void FramesUntilLocalized() {
-        LocalizationService::Instance().WaitForWorkerForTests();
         for (int i = 0; i < 3; ++i) world.RunFrame(1.0f / 60, {}, nullptr);
         ASSERT_TRUE(LocalizationManager::InitializationDone());
     }
@@ -104,7 +105,7 @@ TEST_F(SaveFileTest, RoundTripRestoresThePersistedState) {
     saved.collectionsModif[1].collections = {7, 3};
     saved.blockedLevelsIndex = {4, 0, 1000};
 
-    state->ResetForTests();  // a new process
+    *state = StateManager{};  // a new process
     StartUp();
     ASSERT_TRUE(state->Load());
     EXPECT_EQ(state->stateManagerData(), saved);
@@ -119,7 +120,7 @@ TEST_F(SaveFileTest, LoadingTwiceGivesTheSameStateAndSwitchesTheLanguageEachTime
     state->language = Languages::Ukrainian;
     state->collectionsModif[0].collections = {1, 2};
     ASSERT_TRUE(state->Save());
-    state->ResetForTests();
+    *state = StateManager{};
     StartUp();
     ASSERT_TRUE(state->Load());
     const StateManagerData once = state->stateManagerData();
@@ -137,7 +138,7 @@ TEST_F(SaveFileTest, StoredLanguageNumbersSelectTheirLocale) {
         {2, Languages::Ukrainian, "uk"}, {5, Languages::English, "en"}, {-1, Languages::English, "en"},
     };
     for (const auto& [stored, language, code] : cases) {
-        state->ResetForTests();
+        *state = StateManager{};
         StartUp();
         // Start from another locale so each case shows a real switch.
         LocalizationManager::SetLanguge(code == "uk" ? "ru" : "uk");
@@ -187,7 +188,7 @@ TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheGameStartsAfresh) {
         "{\"blockedLevelsIndex\": [1, 2, true]}",
     };
     for (const auto& text : damaged) {
-        state->ResetForTests();
+        *state = StateManager{};
         StartUp();
         Log::ClearRecent();
         const StateManagerData before = state->stateManagerData();
@@ -228,7 +229,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheStateAndTheNextSaveWritesI
     const std::string good = Saved();
 
     state->SwitchSound();
-    SaveFile::FailWritesAfterBytesForTests(40);  // the disk fills up part-way
+    auto full = std::make_unique<FullDisk>(40);  // the disk fills up part-way
     Log::ClearRecent();
     EXPECT_FALSE(state->Save());
     EXPECT_EQ(Saved(), good) << "the old save is neither truncated nor emptied";
@@ -240,7 +241,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheStateAndTheNextSaveWritesI
     for (auto& e : fs::directory_iterator(data.Path())) files += e.is_regular_file();
     EXPECT_EQ(files, 1u) << "the temporary file is removed";
 
-    SaveFile::FailWritesAfterBytesForTests(-1);
+    full.reset();
     ASSERT_TRUE(state->Save());
     auto reread = StateManagerData::FromJsonText(Saved(), StateManagerData{}, nullptr);
     ASSERT_TRUE(reread);

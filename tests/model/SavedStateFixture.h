@@ -21,12 +21,12 @@ struct SavedStateFixture : ::testing::Test {
     void SetUp() override {
         Log::SetQuiet(true);
         Log::ClearRecent();
-        state->ResetForTests();
+        *state = StateManager{};
         Device::SetPersistentDataPath(data.Path());
         state->jsonSavePath = StateManager::SaveFilePath();
     }
     void TearDown() override {
-        state->ResetForTests();
+        *state = StateManager{};
         Device::SetPersistentDataPath("");
         Device::SetScreenSize({540, 960});
         Device::SetReachabilityOverride(-1);

@@ -14,7 +14,7 @@ struct Scoped : Singleton<Scoped> {};
 struct SingletonTest : ::testing::Test {
     World world;
     void SetUp() override {
-        StateManager::GetInstance()->ResetForTests();
+        *StateManager::GetInstance() = StateManager{};
         // Every load of scene 0 brings a Progress and a scene-bound singleton, as the game scene does.
         world.RegisterScene(0, [](World&, Node* root) {
             root->AddChild("progress")->AddComponent<Progress>();
@@ -22,7 +22,7 @@ struct SingletonTest : ::testing::Test {
             root->AddChild("pause")->AddComponent<ApplicationPause>();
         });
     }
-    void TearDown() override { StateManager::GetInstance()->ResetForTests(); }
+    void TearDown() override { *StateManager::GetInstance() = StateManager{}; }
     void Frame(std::vector<InputEvent> events = {}) { world.RunFrame(1.0f / 60, events, nullptr); }
 };
 }  // namespace

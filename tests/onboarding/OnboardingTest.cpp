@@ -133,7 +133,7 @@ TEST(CheckingStartTest, RemovesTheOverlayOnceTheOnboardingWasLeftInThisProcess) 
     Log::SetQuiet(true);
     Log::ClearRecent();
     auto* state = StateManager::GetInstance();
-    state->ResetForTests();
+    *state = StateManager{};
     Node* kept = world.SceneRoot()->AddChild("Kept");
     kept->AddComponent<CheckingStart>();
     world.RunFrame(1.0f / 60, {}, nullptr);
@@ -146,7 +146,7 @@ TEST(CheckingStartTest, RemovesTheOverlayOnceTheOnboardingWasLeftInThisProcess) 
     world.RunFrame(1.0f / 60, {}, nullptr);
     EXPECT_EQ(world.SceneRoot()->FindChild("Removed"), nullptr);
     EXPECT_TRUE(Log::Contains("Destroy cavas OnBoarding"));
-    state->ResetForTests();
+    *state = StateManager{};
     Log::SetQuiet(false);
 }
 

@@ -31,7 +31,7 @@ TEST(SafeWriteTest, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
     Log::SetQuiet(true);
     Device::SetPersistentDataPath(data.Path());
     StateManager* state = StateManager::GetInstance();
-    state->ResetForTests();
+    *state = StateManager{};
     state->jsonSavePath = StateManager::SaveFilePath();
     EXPECT_TRUE(state->Save());
     Preferences::Reload();
@@ -54,7 +54,7 @@ TEST(SafeWriteTest, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
     ::close(a);
     ::close(b);
 
-    state->ResetForTests();
+    *state = StateManager{};
     Device::SetPersistentDataPath("");
     Preferences::Reload();
     Log::SetQuiet(false);

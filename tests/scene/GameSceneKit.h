@@ -39,6 +39,7 @@
 #include "services/SceneInjector.h"
 #include "widgets/SceneGlobals.h"
 #include "SceneTestKit.h"
+#include "platform/TablesReading.h"
 
 namespace scene_test {
 
@@ -99,8 +100,7 @@ struct GameSceneTest : ::testing::Test {
         state->maxLevelDrawing = LevelDrawing{30, 50, 117};
         state->PassedLevelsFill();
         LanguagesLoader::GetInstance()->Load();
-        LocalizationService::Instance().Initialize();
-        LocalizationService::Instance().WaitForWorkerForTests();
+        localization_test::FreshTables().Initialize();
         LocalizationManager::InitializationDone();
         // Every draw passes: the again, next and home buttons ask with probability 100.
         adsService = std::make_shared<Tavvik::Services::AdsService>(ads, [] {
@@ -114,7 +114,7 @@ struct GameSceneTest : ::testing::Test {
     void TearDown() override {
         world.reset();
         // A language chosen in a test stays with the service otherwise.
-        LocalizationService::Instance().ResetForTests();
+        localization_test::FreshTables();
         scene_globals::Restore();
         Device::SetPersistentDataPath("");
         Device::SetReachabilityOverride(-1);
@@ -216,16 +216,28 @@ struct ResourceOverlay {
     ~ResourceOverlay() { Resources::SetRoot(original); }
     // Replaces one level file with `lines` blue lines.
     void WriteLevel(const std::string& level, int number, int lines) {
-        namespace fs = std::filesystem;
-        nlohmann::json tasks = nlohmann::json::array();
+        Composition picture;
         for (int i = 0; i < lines; ++i) {
-            const int x = i % 10;
-            tasks.push_back({{"color", "blue"},
-                             {"points", {{{"name", "A"}, {"x", x}, {"y", 1}}, {{"name", "B"}, {"x", x + 1}, {"y", 9}}}}});
+            const float x = static_cast<float>(i % 10);
+            picture.push_back(Figure{ColorIndex::Blue, {Line{{x, 1}, {x + 1, 9}, "A", "B"}}});
         }
+        WriteLevel(level, number, picture, "0..10");
+    }
+    // Replaces one level file with `picture`, one task per line (a level file's figures have one
+    // line each).
+    void WriteLevel(const std::string& level, int number, const Composition& picture, const std::string& areaSize) {
+        namespace fs = std::filesystem;
+        static const char* const kWords[] = {"red", "orange", "yellow", "green", "cyan", "blue", "violet"};
+        nlohmann::json tasks = nlohmann::json::array();
+        for (const Figure& f : picture)
+            for (const Line& l : f.lines)
+                tasks.push_back({{"color", kWords[static_cast<int>(f.colorIndex)]},
+                                 {"points",
+                                  {{{"name", l.nameA}, {"x", static_cast<int>(l.pointA.x)}, {"y", static_cast<int>(l.pointA.y)}},
+                                   {{"name", l.nameB}, {"x", static_cast<int>(l.pointB.x)}, {"y", static_cast<int>(l.pointB.y)}}}}});
         const fs::path file = fs::path(root.Path()) / "PointSourceJsons" / level / ("gc_level" + std::to_string(number) + ".json");
         fs::remove(file);
-        std::ofstream(file) << nlohmann::json{{"area_size", "0..10"}, {"title", "Test"}, {"tasks", tasks}}.dump();
+        std::ofstream(file) << nlohmann::json{{"area_size", areaSize}, {"title", "Test"}, {"tasks", tasks}}.dump();
     }
 };
 

@@ -11,7 +11,7 @@ struct ScreenAdaptersTest : ::testing::Test {
     World world;
     void TearDown() override {
         Device::SetScreenSize({540, 960});
-        StateManager::GetInstance()->ResetForTests();
+        *StateManager::GetInstance() = StateManager{};
     }
 };
 

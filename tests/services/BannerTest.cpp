@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "services/BannerModule.h"
+#include "platform/TablesReading.h"
 
 namespace {
 
@@ -189,10 +190,7 @@ TEST_F(BannerTest, StripPicksByLanguageWithTavvikAndPemmetTwiceAsLikely) {
 }
 
 TEST_F(BannerTest, StripFollowsALanguageChange) {
-    auto& service = LocalizationService::Instance();
-    service.ResetForTests();
-    service.Initialize();
-    service.WaitForWorkerForTests();
+    localization_test::FreshTables().Initialize();
     Frames(1);
 
     Node* canvas = world.SceneRoot()->AddChild("Canvas");
@@ -215,7 +213,7 @@ TEST_F(BannerTest, StripFollowsALanguageChange) {
     draws.values.clear();
     LocalizationManager::SetLanguage("en");
     Frames(3);  // a destroyed strip no longer listens: no draw may happen
-    service.ResetForTests();
+    localization_test::FreshTables();
 }
 
 TEST_F(BannerTest, CardHidesWhatItCoversUntilItIsClosed) {

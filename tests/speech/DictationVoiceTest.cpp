@@ -3,6 +3,7 @@
 #include "localization/LanguagesLoader.h"
 #include "speech/DictationVoice.h"
 #include "speech/SpeechTestKit.h"
+#include "platform/TablesReading.h"
 
 namespace {
 struct DictationVoiceTest : FieldScene {
@@ -15,7 +16,7 @@ struct DictationVoiceTest : FieldScene {
     }
     void TearDown() override {
         FieldScene::TearDown();
-        LocalizationService::Instance().ResetForTests();
+        localization_test::FreshTables();
         Narrator::Install(nullptr);
         MainThread::Reset();
     }

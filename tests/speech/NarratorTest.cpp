@@ -65,7 +65,7 @@ TEST_F(NarratorTest, TheVoiceAndTheSoundSwitchSilenceIt) {
         bool sound, voice;
     };
     for (const Case c : {Case{"voice off", true, false}, Case{"sound off", false, true}}) {
-        state->ResetForTests();
+        *state = StateManager{};
         if (!c.sound) state->SwitchSound();
         if (!c.voice) state->SwitchVoice();
         audio->speeches.clear();
@@ -77,7 +77,7 @@ TEST_F(NarratorTest, TheVoiceAndTheSoundSwitchSilenceIt) {
         EXPECT_FALSE(narrator->CanSpeak()) << c.name;
     }
     // A phrase made while the switch was on is not played once it is off.
-    state->ResetForTests();
+    *state = StateManager{};
     engine->hold = true;
     narrator->Say("A: two, three", Languages::English);
     state->SwitchVoice();

@@ -42,7 +42,7 @@ struct ColorPickerTest : WidgetScene {
 }  // namespace
 
 TEST(ColorsButtonManager, ColourDigitOfAButtonName) {
-    ColorsButtonManager::ResetForTests();
+    ColorsButtonManager::SetNameClicked(ColorsButtonManager::kStartName);
     EXPECT_EQ(ColorsButtonManager::colorIndex(), 1);  // before any press
     struct Case { const char* name; int id; };
     for (const Case& c : {Case{"Button_0", 0}, Case{"Button_6", 6}, Case{"X9", 9}, Case{"Button_", -1}, Case{"", -1}})

@@ -13,8 +13,8 @@
 namespace scene_globals {
 
 inline void Fresh(std::shared_ptr<AudioOut> audio) {
-    StateManager::GetInstance()->ResetForTests();
-    ColorsButtonManager::ResetForTests();
+    *StateManager::GetInstance() = StateManager{};
+    ColorsButtonManager::SetNameClicked(ColorsButtonManager::kStartName);
     AudioOut::Install(std::move(audio));
     Log::SetQuiet(true);
     Log::ClearRecent();
@@ -22,8 +22,8 @@ inline void Fresh(std::shared_ptr<AudioOut> audio) {
 
 inline void Restore() {
     AudioOut::Install(std::make_shared<SilentAudioOut>());
-    StateManager::GetInstance()->ResetForTests();
-    ColorsButtonManager::ResetForTests();
+    *StateManager::GetInstance() = StateManager{};
+    ColorsButtonManager::SetNameClicked(ColorsButtonManager::kStartName);
     Device::SetScreenSize({540, 960});
     Log::SetQuiet(false);
 }

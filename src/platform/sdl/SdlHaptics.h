@@ -20,7 +20,6 @@ public:
     void Tick();
     // Seconds until the next scheduled pulse; infinity when none is.
     double SecondsUntilDue() const;
-    bool HasDevice() const { return haptic_ != nullptr; }
 
 private:
     struct Scheduled {

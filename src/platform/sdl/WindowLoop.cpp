@@ -271,7 +271,6 @@ std::string GlRendererString(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-bool WindowLoop::SoftwareRenderer() const { return impl_->direct; }
 
 bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error, RendererChoice choice) {
     auto fail = [&](const std::string& what) {

@@ -28,7 +28,6 @@ public:
               RendererChoice choice = RendererChoice::Automatic);
     // Whether an OpenGL renderer string names a rasterizer running on the CPU.
     static bool IsSoftwareGl(const std::string& glRenderer);
-    bool SoftwareRenderer() const;
     static const char* NoDisplayMessage() { return "Cannot open a window (no display?): try --headless"; }
 
     // Renames the window (the game's name follows the chosen language).
