@@ -42,13 +42,8 @@ BannerCard BuildBannerCard(Node* parent, Node* collectionCard) {
     field->picture = Handle<Image>(image);
     field->label = Handle<TextLabel>(label);
     field->closeLabel = Handle<TextLabel>(closeText);
-    Handle<BannerField> self(field);
-    picture->onClick = [self] {
-        if (auto* f = self.Get()) f->RunPlayMarket();
-    };
-    close->onClick = [self] {
-        if (auto* f = self.Get()) f->BannerHide();
-    };
+    picture->Bind(field, &BannerField::RunPlayMarket);
+    close->Bind(field, &BannerField::BannerHide);
 
     card.root = root;
     card.field = field;
@@ -66,9 +61,6 @@ BannerDown* BuildBannerStrip(Node* parent) {
     image->preserveAspect = false;
     auto* down = strip->GetNode()->AddComponent<BannerDown>();
     down->_bannerImage = Handle<Image>(image);
-    Handle<BannerDown> self(down);
-    strip->onClick = [self] {
-        if (auto* d = self.Get()) d->BannerOnClick();
-    };
+    strip->Bind(down, &BannerDown::BannerOnClick);
     return down;
 }

@@ -48,12 +48,14 @@ RemoveLastDialog* BuildRemoveConfirm(Node* canvas, CollectionAction* collection)
     text->wrap = true;
     const Vector2 button{270, 112};
     Button* keep = ui::MakeButton(card, "RemoveConfirmNoButton", button, ui::kBottom, {button.x / 2 + 14, 64 + button.y / 2},
-                                  "", [confirm] { confirm->Keep(); }, "", 44, kAccent);
+                                  "", nullptr, "", 44, kAccent);
+    keep->Bind(confirm, &RemoveLastDialog::Keep);
     keep->GetNode()->GetComponent<Image>()->cornerRadius = 40;
     TableText(keep->GetNode(), "Caption", table, "removeConfirmNo", 44, {button.x - 30, 96}, ui::kCenter, {},
               Color::White())->bold = true;
     Button* yes = ui::MakeButton(card, "RemoveConfirmYesButton", button, ui::kBottom, {-button.x / 2 - 14, 64 + button.y / 2},
-                                 "", [confirm] { confirm->Remove(); }, "", 40, {255, 236, 234, 255});
+                                 "", nullptr, "", 40, {255, 236, 234, 255});
+    yes->Bind(confirm, &RemoveLastDialog::Remove);
     yes->GetNode()->GetComponent<Image>()->cornerRadius = 40;
     TableText(yes->GetNode(), "Caption", table, "removeConfirmYes", 40, {button.x - 30, 96}, ui::kCenter, {},
               {200, 40, 40, 255});
@@ -91,16 +93,16 @@ void BuildCollection(World& world, Node* root) {
     pictures.grid->spacing = {36, 36};
     pictures.grid->paddingTop = 16;
     pictures.grid->paddingBottom = 30;
-    scroll->onValueChanged = [collection] { collection->OnScroll(); };
+    scroll->onValueChanged = Bound(collection, &CollectionAction::OnScroll);
     // Another difficulty starts at its first picture.
-    prev->onClick = [collection, scroll] {
-        scroll->SetOffset(0);
-        collection->LevelDecrement();
-    };
-    next->onClick = [collection, scroll] {
-        scroll->SetOffset(0);
-        collection->LevelIncrement();
-    };
+    prev->Bind(collection, [scroll = Handle<ScrollArea>(scroll)](CollectionAction& c) {
+        if (ScrollArea* s = scroll.Get()) s->SetOffset(0);
+        c.LevelDecrement();
+    });
+    next->Bind(collection, [scroll = Handle<ScrollArea>(scroll)](CollectionAction& c) {
+        if (ScrollArea* s = scroll.Get()) s->SetOffset(0);
+        c.LevelIncrement();
+    });
     collection->parent = content;
 
     // While the shown difficulty has no pictures.
@@ -136,5 +138,5 @@ void BuildCollection(World& world, Node* root) {
     BuildSettingsPanel(canvas, collection);
     // Over everything, the settings button included, while it asks.
     RemoveLastDialog* confirm = BuildRemoveConfirm(canvas, collection);
-    remove->onClick = [confirm] { confirm->Ask(); };
+    remove->Bind(confirm, &RemoveLastDialog::Ask);
 }

@@ -39,7 +39,7 @@ void BuildPictureEditor(World& world, Node* root) {
     editor->lines = ui::Rect(field, "Lines", {kField, kField});
 
     IconButton(canvas, "EditorBackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
-               [editor] { editor->Back(); });
+               Bound(editor, &PictureEditor::Back));
     TextLabel* title = TableText(canvas, "Title", kTable, "title", 56, {440, 90}, ui::kTop, {0, -kTopButtonInset}, kTextColor);
     title->bold = true;
     editor->nameText = ui::Text(canvas, "PictureName", "", 42, {600, 60}, ui::kTop, {0, -160}, ToColor(kAccentDarkColor));
@@ -53,15 +53,15 @@ void BuildPictureEditor(World& world, Node* root) {
         const Level range = row.level;
         const float x = (static_cast<float>(LevelIndex(range)) - static_cast<float>(rows.size() - 1) / 2) * pitch;
         ui::MakeButton(canvas, row.EditorRangeName(), {pitch - 20, 80}, ui::kTop, {x, -240}, "",
-                       [editor, range] { editor->SetRange(range); }, number(row.lowest) + " \u2026 " + number(row.highest),
-                       36, kPaleButton, kTextColor);
+                       Bound(editor, [range](PictureEditor& e) { e.SetRange(range); }),
+                       number(row.lowest) + " \u2026 " + number(row.highest), 36, kPaleButton, kTextColor);
     }
 
     for (int c = 0; c < kColorCount; ++c) {
         const ColorIndex colour = static_cast<ColorIndex>(c);
         Button* b = ui::MakeButton(canvas, "EditorColour_" + std::to_string(c), {88, 88}, ui::kTop,
                                    {(c - 3) * 100.0f, -330 - kField - 95}, std::string(kSwatches[c]) + "_outline",
-                                   [editor, colour] { editor->SelectColour(colour); });
+                                   Bound(editor, [colour](PictureEditor& e) { e.SelectColour(colour); }));
         editor->colourImages.push_back(b->GetNode()->GetComponent<Image>());
         editor->colourSprites.push_back(kSwatches[c]);
     }
@@ -69,11 +69,11 @@ void BuildPictureEditor(World& world, Node* root) {
     const Color dark = kTextColor;
     const float row = -330 - kField - 215;
     Button* lift = WideButton(canvas, "EditorLiftButton", {230, 100}, ui::kTop, {-245, row}, kPaleButton, "",
-                              [editor] { editor->Lift(); }, 30, dark);
+                              Bound(editor, &PictureEditor::Lift), 30, dark);
     Button* undo = WideButton(canvas, "EditorUndoButton", {230, 100}, ui::kTop, {0, row}, kPaleButton, "sprites/icon_again",
-                              [editor] { editor->Undo(); }, 30, dark);
+                              Bound(editor, &PictureEditor::Undo), 30, dark);
     Button* save = WideButton(canvas, "EditorSaveButton", {230, 100}, ui::kTop, {245, row}, ToColor(kAccentColor), "",
-                              [editor] { editor->Save(); }, 34, Color::White());
+                              Bound(editor, &PictureEditor::Save), 34, Color::White());
     for (auto [b, key] : {std::pair{lift, "lift"}, std::pair{undo, "undo"}, std::pair{save, "save"}}) {
         TextLabel* caption = WideCaption(b);
         caption->wrap = true;

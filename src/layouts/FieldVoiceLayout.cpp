@@ -19,7 +19,8 @@ void BuildDictationVoice(Node* fieldRoot, Node* canvasNode, Drawing* drawing, Co
     const Vector3 at = caption->GetNode()->LocalPosition();
     const float size = kSpeakerRoom - 4;
     Button* speaker = ui::MakeButton(hud, "SpeakAgainButton", {size, size}, ui::kTop, {0, 0}, "sprites/button_round",
-                                     [voice] { voice->SayAgain(); });
+                                     nullptr);
+    speaker->Bind(voice, &DictationVoice::SayAgain);
     speaker->GetNode()->SetLocalPosition({768.0f / 2 - kSpeakerRoom / 2 - 6, at.y, 0});
     ui::Sprite(speaker->GetNode(), "Icon", "sprites/icon_speaker", {size * 0.62f, size * 0.62f});
 }

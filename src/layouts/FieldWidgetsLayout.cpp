@@ -109,10 +109,7 @@ ColorPanel BuildColorPanel(Node* canvasRoot) {
         action->colorsPanel = colorsPanel;
         action->outline = manager->outlines[static_cast<size_t>(c)];
         action->full = manager->fulles[static_cast<size_t>(c)];
-        Handle<ColorsAction> handle(action);
-        b->onClick = [handle] {
-            if (ColorsAction* a = handle.Get()) a->ColorButtonClick();
-        };
+        b->Bind(action, &ColorsAction::ColorButtonClick);
         changeColor->_images.emplace_back(b->GetNode()->GetComponent<Image>());
         out.buttons[static_cast<size_t>(c)] = action;
     }

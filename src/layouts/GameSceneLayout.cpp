@@ -38,14 +38,6 @@ std::array<std::string, kColorCount> Swatches() {
     return s;
 }
 
-template <class T>
-std::function<void()> Call(T* target, void (T::*method)()) {
-    Handle<T> h(target);
-    return [h, method] {
-        if (T* t = h.Get()) (t->*method)();
-    };
-}
-
 }  // namespace
 
 void BuildGameScene(World& world, Node* root) {
@@ -112,17 +104,13 @@ void BuildGameScene(World& world, Node* root) {
     menuLeave->levelLeaveDescription = leave.description;
     menuLeave->levelLeaveOk = leave.ok;
     menuLeave->levelLeaveCancel = leave.cancel;
-    top.backButton->GetComponent<Button>()->onClick = Call(menuLeave, &MenuLeave::LevelLeaveMenuShow);
-    leave.yes->onClick = Call(menuLeave, &MenuLeave::LevelLeave);
+    top.backButton->GetComponent<Button>()->Bind(menuLeave, &MenuLeave::LevelLeaveMenuShow);
+    leave.yes->Bind(menuLeave, &MenuLeave::LevelLeave);
     // Staying on the level brings the back button back (the dialog's own hide leaves it off).
-    {
-        Handle<MenuLeave> h(menuLeave);
-        NodeHandle back(top.backButton);
-        leave.no->onClick = [h, back] {
-            if (MenuLeave* m = h.Get()) m->LevelLeaveMenuHide();
-            if (Node* b = back.Get()) b->SetActive(true);
-        };
-    }
+    leave.no->Bind(menuLeave, [back = NodeHandle(top.backButton)](MenuLeave& m) {
+        m.LevelLeaveMenuHide();
+        if (Node* b = back.Get()) b->SetActive(true);
+    });
 
     // --- the controller, last: it wakes after everything it starts the level with ---
     auto* action = root->AddChild("GameAction")->AddComponent<GameAction>();
@@ -139,11 +127,11 @@ void BuildGameScene(World& world, Node* root) {
     action->drawing = field.drawing;
     action->compositionsLoader = field.compositionsLoader;
     action->pointListLoad = pointListLoad;
-    top.pointListButton->GetComponent<Button>()->onClick = Call(action, &GameAction::PointListSwitch);
-    top.pointListButtonMirrored->GetComponent<Button>()->onClick = Call(action, &GameAction::PointListSwitch);
-    panel.again->onClick = Call(action, &GameAction::CompositionReset);
-    panel.nextButton->onClick = Call(action, &GameAction::CompositionRunNext);
-    panel.home->onClick = Call(action, &GameAction::GoHome);
+    top.pointListButton->GetComponent<Button>()->Bind(action, &GameAction::PointListSwitch);
+    top.pointListButtonMirrored->GetComponent<Button>()->Bind(action, &GameAction::PointListSwitch);
+    panel.again->Bind(action, &GameAction::CompositionReset);
+    panel.nextButton->Bind(action, &GameAction::CompositionRunNext);
+    panel.home->Bind(action, &GameAction::GoHome);
 
     // The settings panel covers everything else; after a language change it refreshes the
     // caption through the controller.
@@ -158,7 +146,7 @@ void BuildGameScene(World& world, Node* root) {
     // Back closes the topmost open thing (the settings panel and the popup close themselves);
     // with nothing open it asks whether to leave, as the back button does.
     auto* backKey = action->GetNode()->AddComponent<BackKey>();
-    backKey->screenBack = Call(menuLeave, &MenuLeave::LevelLeaveMenuShow);
+    backKey->screenBack = Bound(menuLeave, &MenuLeave::LevelLeaveMenuShow);
     auto closeBy = [](Node* overlay, Button* button, std::function<bool()> isOpen = nullptr) {
         auto* target = overlay->AddComponent<BackTarget>();
         target->isOpen = std::move(isOpen);

@@ -48,7 +48,8 @@ void BuildNotice(Node* canvas, KeepButtons* keep) {
     TextLabel* text = ui::Text(card, "Text", "", 30, {600, 250}, ui::kTop, {0, -120 - 125}, ToColor(kTextDarkColor));
     text->wrap = true;
     Button* ok = menu_parts::WideButton(card, "KeepNoticeCloseButton", {320, 104}, ui::kBottom, {0, 40 + 52},
-                                        ToColor(kAccentColor), "", [keep] { keep->CloseNotice(); }, 40, Color::White());
+                                        ToColor(kAccentColor), "", nullptr, 40, Color::White());
+    ok->Bind(keep, &KeepButtons::CloseNotice);
     Localized(menu_parts::WideCaption(ok), "Field scene", "popupOk");
     keep->notice = notice;
     keep->noticeText = text;
@@ -56,8 +57,9 @@ void BuildNotice(Node* canvas, KeepButtons* keep) {
 
 // A square button with an icon and a caption under it.
 Button* IconCaptionButton(Node* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 pos,
-                          const std::string& icon, const char* key, std::function<void()> onClick) {
-    Button* b = ui::MakeButton(parent, name, size, anchor, pos, "", std::move(onClick), "", 24, kPale);
+                          const std::string& icon, const char* key, KeepButtons* keep, void (KeepButtons::*action)()) {
+    Button* b = ui::MakeButton(parent, name, size, anchor, pos, "", nullptr, "", 24, kPale);
+    b->Bind(keep, action);
     ui::Sprite(b->GetNode(), "Icon", icon, {56, 56}, ui::kTop, {0, -8 - 28});
     TextLabel* caption = ui::Text(b->GetNode(), "Caption", "", 20, {size.x - 8, 48}, ui::kBottom, {0, 6 + 24},
                                   ToColor(kAccentDarkColor));
@@ -79,9 +81,9 @@ void AddToCongratulation(Node* canvas, Node* congratulation) {
     keep->ownFile = [] { return StateManager::GetInstance()->ownPicture; };
     const Vector2 size{112, 116};
     IconCaptionButton(card, "PrintButton", size, ui::kTopLeft, {22 + size.x / 2, -22 - size.y / 2},
-                      "sprites/icon_print", "print", [keep] { keep->Print(); });
+                      "sprites/icon_print", "print", keep, &KeepButtons::Print);
     IconCaptionButton(card, "SavePictureButton", size, ui::kTopRight, {-22 - size.x / 2, -22 - size.y / 2},
-                      "sprites/icon_save_picture", "savePicture", [keep] { keep->SavePicture(); });
+                      "sprites/icon_save_picture", "savePicture", keep, &KeepButtons::SavePicture);
     BuildNotice(canvas, keep);
 }
 
@@ -100,19 +102,20 @@ void AddToCollection(Node* canvas, CollectionAction* collection, Node* cardTempl
     TextLabel* name = ui::Text(card, "Title", "", 54, {560, 76}, ui::kTop, {0, -34 - 38}, ToColor(kAccentDarkColor));
     name->bold = true;
     const Color dark = ToColor(kTextDarkColor);
-    auto add = [&](const char* node, const char* icon, const char* key, float y, std::function<void()> onClick) {
-        Button* b = menu_parts::WideButton(card, node, {520, 112}, ui::kTop, {0, y}, kPale, icon, std::move(onClick), 38, dark);
+    auto add = [&](const char* node, const char* icon, const char* key, float y, void (KeepButtons::*action)()) {
+        Button* b = menu_parts::WideButton(card, node, {520, 112}, ui::kTop, {0, y}, kPale, icon, nullptr, 38, dark);
+        b->Bind(keep, action);
         Localized(menu_parts::WideCaption(b), kTable, key);
     };
-    add("PrintButton", "sprites/icon_print", "print", -150 - 56, [keep] { keep->Print(); });
-    add("SavePictureButton", "sprites/icon_save_picture", "savePicture", -280 - 56, [keep] { keep->SavePicture(); });
-    add("SavePosterButton", "sprites/icon_poster", "savePoster", -410 - 56, [keep] { keep->SavePoster(); });
+    add("PrintButton", "sprites/icon_print", "print", -150 - 56, &KeepButtons::Print);
+    add("SavePictureButton", "sprites/icon_save_picture", "savePicture", -280 - 56, &KeepButtons::SavePicture);
+    add("SavePosterButton", "sprites/icon_poster", "savePoster", -410 - 56, &KeepButtons::SavePoster);
     Button* close = menu_parts::IconButton(card, "PictureMenuCloseButton", "sprites/icon_close", ui::kTopRight,
                                            {-16 - 40, -16 - 40}, nullptr, 80);
-    close->onClick = [menu, keep] {
-        keep->CloseNotice();
-        menu->SetActive(false);
-    };
+    close->Bind(keep, [menu = NodeHandle(menu)](KeepButtons& k) {
+        k.CloseNotice();
+        if (Node* m = menu.Get()) m->SetActive(false);
+    });
     keep->hideWhileNotice = menu;
     BuildNotice(canvas, keep);
 
@@ -120,13 +123,14 @@ void AddToCollection(Node* canvas, CollectionAction* collection, Node* cardTempl
     // the collection draws it.
     cardTemplate->AddComponent<Button>()->pressAnimation = false;
     cardTemplate->AddComponent<ScrollDragRelay>();
-    collection->onPictureDrawn = [chosen, menu, name](Node* block, Level level, int number) {
+    collection->onPictureDrawn = [chosen, menu = NodeHandle(menu), name = Handle<TextLabel>(name)](
+                                     Node* block, Level level, int number) {
         if (auto* b = block->GetComponent<Button>())
-            b->onClick = [chosen, menu, name, level, number] {
+            b->Bind(menu.Get(), [chosen, name, level, number](Node& m) {
                 *chosen = {level, number};
-                name->SetText(PictureKeeper::Name(level, number));
-                menu->SetActive(true);
-            };
+                if (TextLabel* n = name.Get()) n->SetText(PictureKeeper::Name(level, number));
+                m.SetActive(true);
+            });
     };
 }
 }  // namespace keep_layout

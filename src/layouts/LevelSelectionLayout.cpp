@@ -63,7 +63,8 @@ void BuildLevelSelection(World& world, Node* root) {
                          ->GetNode();
     // The own pictures' page: its button between the corner buttons, its notice in the prompt's place.
     Button* mine = WideButton(controls, "MyPicturesButton", {360, 84}, ui::kTop, {0, -kTopButtonInset}, kPaleButton, "",
-                              [levels] { levels->ShowOwnPictures(); }, 32, kTextColor);
+                              nullptr, 32, kTextColor);
+    mine->Bind(levels, &LevelsChange::ShowOwnPictures);
     auto* mineCaption = WideCaption(mine)->GetNode()->AddComponent<LocalizedLabel>();
     mineCaption->table = "My Pictures";
     mineCaption->key = "title";
@@ -83,14 +84,14 @@ void BuildLevelSelection(World& world, Node* root) {
     blocks.grid->paddingTop = 20;
     blocks.grid->paddingBottom = 70;
     // Another difficulty starts at its first level.
-    prev->onClick = [levels, scroll] {
-        levels->LevelDecrement();
-        scroll->SetOffset(0);
-    };
-    next->onClick = [levels, scroll] {
-        levels->LevelIncrement();
-        scroll->SetOffset(0);
-    };
+    prev->Bind(levels, [scroll = Handle<ScrollArea>(scroll)](LevelsChange& l) {
+        l.LevelDecrement();
+        if (ScrollArea* s = scroll.Get()) s->SetOffset(0);
+    });
+    next->Bind(levels, [scroll = Handle<ScrollArea>(scroll)](LevelsChange& l) {
+        l.LevelIncrement();
+        if (ScrollArea* s = scroll.Get()) s->SetOffset(0);
+    });
 
     Node* templates = canvas->AddChild("Templates");
     templates->SetActive(false);

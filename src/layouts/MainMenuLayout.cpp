@@ -64,13 +64,13 @@ MenuGameLeave* BuildExitDialog(Node* canvas, const SettingsPanel& panel) {
     dialog->gameLeaveDescription->wrap = true;
     // Staying is the big, friendly choice; quitting the quieter one.
     Button* no = ui::MakeButton(group, "ExitNoButton", {500, 130}, ui::kCenter, {0, -110}, "",
-                                [dialog] { dialog->GameLeaveMenuHide(); }, "", 48, kAccent);
+                                Bound(dialog, &MenuGameLeave::GameLeaveMenuHide), "", 48, kAccent);
     no->GetNode()->GetComponent<Image>()->cornerRadius = 40;
     dialog->gameLeaveCancel = TableText(no->GetNode(), "Caption", table, "exitNo", 48, {460, 110}, ui::kCenter, {},
                                         Color::White());
     dialog->gameLeaveCancel->bold = true;
     Button* yes = ui::MakeButton(group, "ExitYesButton", {500, 120}, ui::kCenter, {0, -265}, "",
-                                 [dialog] { dialog->GameLeave(); }, "", 44, kPaleButton);
+                                 Bound(dialog, &MenuGameLeave::GameLeave), "", 44, kPaleButton);
     yes->GetNode()->GetComponent<Image>()->cornerRadius = 40;
     dialog->gameLeaveOk = TableText(yes->GetNode(), "Caption", table, "exitYes", 44, {460, 100}, ui::kCenter, {});
     return dialog;
@@ -126,7 +126,7 @@ void BuildMainMenu(World& world, Node* root) {
         const Level level = row.level;
         screen->textDifficulties.emplace_back(DifficultyButton(canvas, row.MenuButtonName(), buttonSize, anchorY, fill,
                                                                row.pictogram, row.rangeKey, buttonSize.y / fullHeight,
-                                                               [screen, level] { screen->SecondSceneLoad(level); }));
+                                                               Bound(screen, [level](FirstScreenClick& s) { s.SecondSceneLoad(level); })));
     }
     // Shown once, when the save file could be neither read nor moved aside.
     TextLabel* notice = TableText(canvas, "SaveBlockedNotice", LocalizationTablesName::MAIN_MENU, "saveBlocked", 30,
@@ -143,7 +143,7 @@ void BuildMainMenu(World& world, Node* root) {
     BuildBannerStrip(canvas);
     SettingsPanel panel = BuildSettingsPanel(canvas, screen);
     MenuGameLeave* exitDialog = BuildExitDialog(canvas, panel);
-    exitButton->onClick = [exitDialog] { exitDialog->GameLeaveMenuShow(); };
+    exitButton->Bind(exitDialog, &MenuGameLeave::GameLeaveMenuShow);
 
     Node* cover = ui::Panel(canvas, "BlackScreen", {1000, 3000}, Color::Black())->GetNode();
     cover->SetBlocksPointer(true);
@@ -158,8 +158,8 @@ void BuildMainMenu(World& world, Node* root) {
     // open, the exit dialog.
     auto* onboardingBack = onboarding.canvas->AddComponent<BackTarget>();
     ScreenRewind* rewind = onboarding.rewind;
-    onboardingBack->close = [rewind] {
-        if (rewind->screenCount() > 0) rewind->ScreenRightRewind();
-    };
-    backKey->screenBack = [exitDialog] { exitDialog->GameLeaveMenuShow(); };
+    onboardingBack->close = Bound(rewind, [](ScreenRewind& r) {
+        if (r.screenCount() > 0) r.ScreenRightRewind();
+    });
+    backKey->screenBack = Bound(exitDialog, &MenuGameLeave::GameLeaveMenuShow);
 }

@@ -103,11 +103,10 @@ BackScreen BuildBackScreen(Node* root, Node* controller, float controlsHeight) {
     s.canvas = MakeScreenCanvas(root, "Canvas", 0);
     BuildPaper(s.canvas);
     s.controls = ui::Rect(s.canvas, "Controls", {768, controlsHeight}, ui::kTop, {0, -controlsHeight / 2});
-    BackWard* backWard = s.backWard;
     // Back with nothing open goes back a screen, as the back button does.
-    s.backKey->screenBack = [backWard] { backWard->ClickBackWard(); };
+    s.backKey->screenBack = Bound(s.backWard, &BackWard::ClickBackWard);
     IconButton(s.controls, "BackButton", "sprites/icon_back", ui::kTopLeft, {kTopButtonInset, -kTopButtonInset},
-               [backWard] { backWard->ClickBackWard(); });
+               Bound(s.backWard, &BackWard::ClickBackWard));
     return s;
 }
 

@@ -100,7 +100,7 @@ OnboardingOverlay BuildOnboarding(World& world, Node* root) {
     auto* startButton = start->GetNode()->AddComponent<StartButton>();
     startButton->canvasOnBoarding = canvas;
     startButton->startButton = startCaption;
-    start->onClick = [startButton] { startButton->CanvasOnBoardindHide(); };
+    start->Bind(startButton, &StartButton::CanvasOnBoardindHide);
 
     // Laid out hidden (zero scale); the start-up loader shows it on the first start only.
     Node* cover = ui::Panel(canvas, "BlackScreenOnboarding", {1000, 3000}, Color::Black())->GetNode();

@@ -79,7 +79,7 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     auto* menu = root->AddComponent<MenuSettings>();
     out.menu = menu;
     menu->scriptForUpdateText = screen;
-    menuButton->GetComponent<Button>()->onClick = [menu] { menu->MenuShow(); };
+    menuButton->GetComponent<Button>()->Bind(menu, &MenuSettings::MenuShow);
 
     // Dims and catches every touch behind the panel.
     Node* dimmed = ui::Panel(root, "Dimmed", {1000, 3000}, ToColor(kDimColor, 170))->GetNode();
@@ -94,10 +94,10 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     auto* frame = ui::Sprite(panel, "Frame", "sprites/popup_frame", kSettingsPanelSize);
     frame->preserveAspect = false;
 
-    IconButton(panel, "MenuCloseButton", "sprites/icon_close", ui::kTopRight, {-70, -70}, [menu] { menu->MenuHide(); },
+    IconButton(panel, "MenuCloseButton", "sprites/icon_close", ui::kTopRight, {-70, -70}, Bound(menu, &MenuSettings::MenuHide),
                104);
     Node* back = ui::Rect(panel, "ButtonsBack", kSettingsPanelSize);
-    IconButton(back, "MenuBackButton", "sprites/icon_back", ui::kTopLeft, {70, -70}, [menu] { menu->GroupBack(); }, 104);
+    IconButton(back, "MenuBackButton", "sprites/icon_back", ui::kTopLeft, {70, -70}, Bound(menu, &MenuSettings::GroupBack), 104);
     back->SetActive(false);
     out.buttonsBack = back;
     menu->buttonsBack = back;
@@ -107,12 +107,12 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     out.buttonsMenu = entries;
     menu->buttonsMenu = entries;
     Button* collection = WideButton(entries, "CollectionButton", {520, 150}, ui::kCenter, {0, 170}, kAccent,
-                                    "sprites/icon_collection", [menu] { menu->CollectionSceneLoad(); }, 48,
+                                    "sprites/icon_collection", Bound(menu, &MenuSettings::CollectionSceneLoad), 48,
                                     Color::White(), true);
     Button* settings = WideButton(entries, "SettingsButton", {520, 150}, ui::kCenter, {0, -10}, kAccent,
-                                  "sprites/icon_settings", [menu] { menu->SettingsMenuShow(); }, 48, Color::White(), true);
+                                  "sprites/icon_settings", Bound(menu, &MenuSettings::SettingsMenuShow), 48, Color::White(), true);
     Button* languages = WideButton(entries, "LanguagesButton", {520, 150}, ui::kCenter, {0, -190}, kAccent,
-                                   "sprites/icon_language", [menu] { menu->LanguageMenuShow(); }, 48, Color::White(), true);
+                                   "sprites/icon_language", Bound(menu, &MenuSettings::LanguageMenuShow), 48, Color::White(), true);
     menu->textCollection = WideCaption(collection);
     menu->textSettings = WideCaption(settings);
     menu->textLanguages = WideCaption(languages);
@@ -123,13 +123,13 @@ SettingsPanel BuildSettingsPanel(Node* canvas, UpdateText* screen, const Setting
     // Between the back and close buttons: the switches need the height below.
     menu->textSettingsTitle = ui::Text(switches, "Title", "", 56, {380, 90}, ui::kTop, {0, -95}, kTextColor);
     menu->textSettingsTitle->bold = true;
-    menu->crossSound = SwitchRow(switches, "SoundSwitch", "sprites/icon_sound", "sound", kSwitchY[0], [menu] { menu->SwitchSound(); });
+    menu->crossSound = SwitchRow(switches, "SoundSwitch", "sprites/icon_sound", "sound", kSwitchY[0], Bound(menu, &MenuSettings::SwitchSound));
     menu->crossVibration = SwitchRow(switches, "VibrationSwitch", "sprites/icon_vibration", "vibration", kSwitchY[1],
-                                     [menu] { menu->SwitchVibration(); });
-    menu->crossMusic = SwitchRow(switches, "MusicSwitch", "sprites/icon_music", "music", kSwitchY[2], [menu] { menu->SwitchMusic(); });
-    menu->crossVoice = SwitchRow(switches, "VoiceSwitch", "sprites/icon_voice", "voice", kSwitchY[3], [menu] { menu->SwitchVoice(); });
+                                     Bound(menu, &MenuSettings::SwitchVibration));
+    menu->crossMusic = SwitchRow(switches, "MusicSwitch", "sprites/icon_music", "music", kSwitchY[2], Bound(menu, &MenuSettings::SwitchMusic));
+    menu->crossVoice = SwitchRow(switches, "VoiceSwitch", "sprites/icon_voice", "voice", kSwitchY[3], Bound(menu, &MenuSettings::SwitchVoice));
     menu->crossTapDraw = SwitchRow(switches, "TapDrawSwitch", "sprites/icon_tap", "tapDraw", kSwitchY[4],
-                                   [menu] { menu->SwitchTapDraw(); });
+                                   Bound(menu, &MenuSettings::SwitchTapDraw));
 
     // The languages; MenuSettings wires their buttons itself when it starts.
     Node* langs = ui::Rect(panel, "ButtonsLanguage", kSettingsPanelSize);

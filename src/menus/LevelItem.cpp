@@ -17,7 +17,7 @@ LevelItem::LevelItem() : stateManager(StateManager::GetInstance()) {}
 void LevelItem::InjectFrom(Container& c) { _vibrationService = c.Resolve<IVibrationService>(); }
 
 void LevelItem::Awake() {
-    if (auto* b = GetNode()->GetComponent<Button>()) b->onClick = [this] { LoadLevel(); };
+    if (auto* b = GetNode()->GetComponent<Button>()) b->Bind(this, &LevelItem::LoadLevel);
 }
 
 void LevelItem::Start() { soundPlayer = stateManager->soundPlayer; }

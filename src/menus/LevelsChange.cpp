@@ -215,19 +215,19 @@ void LevelsChange::OwnBlocksGenerate() {
         if (button && picture.ok) {
             const std::string file = picture.file;
             const Level range = picture.range;
-            button->onClick = [this, file, range] {
-                ClickFeedback(soundPlayer, _vibrationService);
-                stateManager->ownPicture = file;
-                stateManager->level = range;
+            button->Bind(this, [file, range](LevelsChange& l) {
+                ClickFeedback(l.soundPlayer, l._vibrationService);
+                l.stateManager->ownPicture = file;
+                l.stateManager->level = range;
                 World::Current().LoadScene(SceneIndex::GameField);
-            };
+            });
         } else if (button) {
             const std::string reason = LocalizationManager::GetLocalizedString(kOwnTable, "brokenReason");
             const std::string shown = Format2(reason, picture.title, picture.reason);
-            button->onClick = [this, shown] {
-                ClickFeedback(soundPlayer, _vibrationService);
-                OwnNotice(shown);
-            };
+            button->Bind(this, [shown](LevelsChange& l) {
+                ClickFeedback(l.soundPlayer, l._vibrationService);
+                l.OwnNotice(shown);
+            });
         }
         blocks.push_back(block);
     }

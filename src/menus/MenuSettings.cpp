@@ -50,7 +50,8 @@ void MenuSettings::Start() {
     MenuTextUpdate();
     if (scriptForUpdateText) scriptForUpdateText->TextUpdate();
     for (size_t i = 0; i < languageButtons.size(); ++i)
-        if (Button* b = languageButtons[i]) b->onClick = [this, i] { SelectLanguage(static_cast<Languages>(i)); };
+        if (Button* b = languageButtons[i])
+            b->Bind(this, [i](MenuSettings& m) { m.SelectLanguage(static_cast<Languages>(i)); });
 }
 
 void MenuSettings::OnDestroy() { LocalizationManager::OnLanguageChanged.Unsubscribe(this); }

@@ -1,7 +1,9 @@
 #pragma once
 // Generational handles: an owner holds a LifeToken; others keep a weak reference and check it
 // before use, so nothing that outlives a frame touches a destroyed node or component.
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 class LifeToken {
 public:
@@ -31,3 +33,18 @@ private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> life_;
 };
+
+// A callback tied to an owner (a node or a component): it does nothing once the owner died, and
+// it is handed the owner, so it needs no pointer of its own that could outlive it. `fn` takes
+// the owner (a member function or a callable of Owner&) or nothing.
+template <class Owner, class Fn>
+std::function<void()> Bound(Owner* owner, Fn fn) {
+    return [owner = Handle<Owner>(owner), fn = std::move(fn)]() mutable {
+        Owner* o = owner.Get();
+        if (!o) return;
+        if constexpr (std::is_invocable_v<Fn&, Owner&>)
+            std::invoke(fn, *o);
+        else
+            fn();
+    };
+}

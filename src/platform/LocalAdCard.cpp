@@ -85,10 +85,7 @@ LocalAdCard* LocalAdCard::Present(const AdCreative& creative, std::function<void
     auto* card = root->AddComponent<LocalAdCard>();
     card->creative_ = creative;
     card->onClosed_ = std::move(onClosed);
-    Handle<LocalAdCard> self(card);
-    closeButton->onClick = [self] {
-        if (auto* c = self.Get()) c->Close();
-    };
+    closeButton->Bind(card, &LocalAdCard::Close);
     card->Layout();
     root->SetActive(true);
     return card;

@@ -30,10 +30,9 @@ void Congratulation::Start() {
     Button* close = _closeBannerButton.Get();
     if (!close) return;
     // After the card's own action (hiding itself).
-    Handle<Congratulation> self(this);
-    close->onClick = [previous = close->onClick, self] {
+    close->onClick = [previous = close->onClick, mine = Bound(this, &Congratulation::ButtonClickHandler)] {
         if (previous) previous();
-        if (Congratulation* c = self.Get()) c->ButtonClickHandler();
+        mine();
     };
 }
 

@@ -11,12 +11,7 @@
 ButtonChangeColor::ButtonChangeColor() : stateManager(StateManager::GetInstance()) {}
 
 void ButtonChangeColor::Start() {
-    if (Button* button = _setColorButton.Get()) {
-        Handle<ButtonChangeColor> self(this);
-        button->onClick = [self] {
-            if (ButtonChangeColor* me = self.Get()) me->SetColorForButton();
-        };
-    }
+    if (Button* button = _setColorButton.Get()) button->Bind(this, &ButtonChangeColor::SetColorForButton);
 }
 
 Image* ButtonChangeColor::OwnImage() const {

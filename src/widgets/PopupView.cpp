@@ -84,12 +84,8 @@ void PopupView::Awake() { Remap(); }
 
 void PopupView::Start() {
     // Attached here rather than in Awake: the popup may be made active only on its first Show.
-    Handle<PopupView> self(this);
     for (auto& b : _closeButtons)
-        if (Button* button = b.Get())
-            button->onClick = [self] {
-                if (PopupView* me = self.Get()) me->Hide();
-            };
+        if (Button* button = b.Get()) button->Bind(this, &PopupView::Hide);
 }
 
 void PopupView::OnDestroy() {
