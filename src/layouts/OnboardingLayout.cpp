@@ -44,10 +44,10 @@ OnboardingOverlay BuildOnboarding(World& world, Node* root) {
 
     Node* strip = ui::Rect(canvas, "Screens", {kPageWidth, height});
     rewind->screens = strip;
-    const std::array<TextLabel**, 4> captions{&texts->captionZero, &texts->captionFirst, &texts->captionSecond,
-                                              &texts->captionThird};
-    const std::array<TextLabel**, 4> descriptions{&texts->descriptionZero, &texts->descriptionFirst,
-                                                  &texts->descriptionSecond, &texts->descriptionThird};
+    const std::array<Handle<TextLabel>*, 4> captions{&texts->captionZero, &texts->captionFirst,
+                                                     &texts->captionSecond, &texts->captionThird};
+    const std::array<Handle<TextLabel>*, 4> descriptions{&texts->descriptionZero, &texts->descriptionFirst,
+                                                         &texts->descriptionSecond, &texts->descriptionThird};
     for (int i = 0; i < 4; ++i) {
         Node* page = ui::Rect(strip, "Page" + std::to_string(i), {kPageWidth, height}, ui::kCenter, {i * kPageWidth, 0});
         page->SetAnchor(ui::kCenter);

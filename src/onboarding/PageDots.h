@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Node.h"
 #include "platform/Math.h"
 
 class Image;
@@ -13,9 +14,9 @@ class ScreenRewind;
 
 class PageDots : public ComponentT<PageDots> {
 public:
-    ScreenRewind* screenRewind = nullptr;
-    std::vector<Image*> dots;
-    Node* swipeHint = nullptr;
+    Handle<ScreenRewind> screenRewind;
+    std::vector<Handle<Image>> dots;
+    NodeHandle swipeHint;
     Color current{0x4C, 0x9A, 0xFF, 255};
     Color other{0xC9, 0xD8, 0xEA, 255};
 

@@ -18,14 +18,15 @@ void ScreenRewind::ScreenRightRewind() { Turn(-1); }
 void ScreenRewind::Turn(int direction) {
     const int previous = screenCount_;
     screenCount_ += direction;
-    if (screenCount_ > maxScreenCount_ - 1 || screenCount_ < 0 || !screens) {
+    Node* strip = screens.Get();
+    if (screenCount_ > maxScreenCount_ - 1 || screenCount_ < 0 || !strip) {
         screenCount_ = previous;
         FieldEventManager::SendOnScreenRewindComplete();
         return;
     }
-    Vector3 p = screens->Position();
+    Vector3 p = strip->Position();
     p.x -= direction * step;
-    World::Current().Tweens().Move(screens, p, swipeTiming)->SetEase(Ease::OutCubic).OnComplete([] {
+    World::Current().Tweens().Move(strip, p, swipeTiming)->SetEase(Ease::OutCubic).OnComplete([] {
         FieldEventManager::SendOnScreenRewindComplete();
     });
 }

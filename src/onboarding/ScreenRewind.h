@@ -3,14 +3,13 @@
 // shown. Every turn ends by raising OnScreenRewindComplete (at once when the strip is already
 // at that end), which lets the swipe detector accept the next swipe.
 #include "platform/Component.h"
-
-class Node;
+#include "platform/Node.h"
 
 class ScreenRewind : public ComponentT<ScreenRewind> {
 public:
-    Node* screens = nullptr;       // the strip; its children are the pages, side by side
-    Node* markerLeft = nullptr;    // two markers one page width apart
-    Node* markerRight = nullptr;
+    NodeHandle screens;            // the strip; its children are the pages, side by side
+    NodeHandle markerLeft;         // two markers one page width apart
+    NodeHandle markerRight;
     float swipeTiming = 0.25f;     // seconds per turn
     float step = 0;                // one page width in world units, measured at start
 

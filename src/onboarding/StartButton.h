@@ -7,7 +7,7 @@
 #include "audio/SoundPlayer.h"
 #include "localization/UpdateText.h"
 #include "platform/Injectable.h"
-#include "platform/LifeToken.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
 class LanguagesLoader;
@@ -19,8 +19,8 @@ class StartButton : public ComponentT<StartButton, UpdateText>, public IInjectab
 public:
     StartButton();
 
-    Node* canvasOnBoarding = nullptr;
-    TextLabel* startButton = nullptr;
+    NodeHandle canvasOnBoarding;
+    Handle<TextLabel> startButton;
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;
     Handle<SoundPlayer> soundPlayer;

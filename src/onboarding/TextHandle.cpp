@@ -9,14 +9,14 @@ TextHandle::TextHandle() : stateManager(StateManager::GetInstance()), languagesL
 void TextHandle::TextUpdate() {
     const Languages lang = stateManager->language;
     const std::pair<TextLabel*, Words> texts[] = {
-        {captionZero, Words::onBoardCaptionZero},
-        {captionFirst, Words::onBoardCaptionFirst},
-        {captionSecond, Words::onBoardCaptionSecond},
-        {captionThird, Words::onBoardCaptionThird},
-        {descriptionZero, Words::onBoardDescriptionZero},
-        {descriptionFirst, Words::onBoardDescriptionFirst},
-        {descriptionSecond, Words::onBoardDescriptionSecond},
-        {descriptionThird, Words::onBoardDescriptionThird},
+        {captionZero.Get(), Words::onBoardCaptionZero},
+        {captionFirst.Get(), Words::onBoardCaptionFirst},
+        {captionSecond.Get(), Words::onBoardCaptionSecond},
+        {captionThird.Get(), Words::onBoardCaptionThird},
+        {descriptionZero.Get(), Words::onBoardDescriptionZero},
+        {descriptionFirst.Get(), Words::onBoardDescriptionFirst},
+        {descriptionSecond.Get(), Words::onBoardDescriptionSecond},
+        {descriptionThird.Get(), Words::onBoardDescriptionThird},
     };
     for (const auto& [label, word] : texts)
         if (label) label->SetText(languagesLoader->Word(lang, word));

@@ -3,6 +3,7 @@
 // StateManager.language. It does not wait for the tables: the main menu's start-up, which
 // loads them, starts first.
 #include "localization/UpdateText.h"
+#include "platform/LifeToken.h"
 
 class LanguagesLoader;
 class StateManager;
@@ -12,14 +13,14 @@ class TextHandle : public ComponentT<TextHandle, UpdateText> {
 public:
     TextHandle();
 
-    TextLabel* captionZero = nullptr;
-    TextLabel* captionFirst = nullptr;
-    TextLabel* captionSecond = nullptr;
-    TextLabel* captionThird = nullptr;
-    TextLabel* descriptionZero = nullptr;
-    TextLabel* descriptionFirst = nullptr;
-    TextLabel* descriptionSecond = nullptr;
-    TextLabel* descriptionThird = nullptr;
+    Handle<TextLabel> captionZero;
+    Handle<TextLabel> captionFirst;
+    Handle<TextLabel> captionSecond;
+    Handle<TextLabel> captionThird;
+    Handle<TextLabel> descriptionZero;
+    Handle<TextLabel> descriptionFirst;
+    Handle<TextLabel> descriptionSecond;
+    Handle<TextLabel> descriptionThird;
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;
 

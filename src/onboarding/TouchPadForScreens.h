@@ -4,6 +4,7 @@
 // anything else (rightwards, straight up or down) to the previous one. One turn at a time: the
 // next swipe is accepted once OnScreenRewindComplete reports the turn finished.
 #include "platform/Component.h"
+#include "platform/LifeToken.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 
@@ -15,7 +16,7 @@ public:
     // In screen pixels, so in practice any drag counts.
     static constexpr float MIN_SWIPE_DISTANCE = 0.17f;
 
-    ScreenRewind* screenRewind = nullptr;
+    Handle<ScreenRewind> screenRewind;
     float startTime = 0;
     Vector2 startPos{};
     bool dragDetectEnable = true;
