@@ -3,14 +3,14 @@
 // screen out: the list's position moves to the bottom edge of the controls' rectangle (x and z
 // kept). Once per screen start. Scrolling itself is the ScrollArea's job.
 #include "platform/Component.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
-class Node;
 
 class LevelsScroll : public ComponentT<LevelsScroll> {
 public:
-    Node* blocksList = nullptr;
-    Node* controlsWrapper = nullptr;
+    NodeHandle blocksList;
+    NodeHandle controlsWrapper;
 
     void Start() override;
     // Moves the list now (the routine calls it at the end of the first frame).

@@ -11,10 +11,10 @@
 #include "platform/BackTarget.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
 class LanguagesLoader;
-class Node;
 class StateManager;
 class TextLabel;
 
@@ -25,15 +25,15 @@ public:
     MenuGameLeave();
 
     // Set in the layout.
-    Node* menuPanel = nullptr;
-    Node* dimmed = nullptr;
-    Node* gameLeaveMenu = nullptr;
-    Node* buttonsMenu = nullptr;
-    Node* backButton = nullptr;
-    TextLabel* gameLeaveTitle = nullptr;
-    TextLabel* gameLeaveDescription = nullptr;
-    TextLabel* gameLeaveOk = nullptr;
-    TextLabel* gameLeaveCancel = nullptr;
+    NodeHandle menuPanel;
+    NodeHandle dimmed;
+    NodeHandle gameLeaveMenu;
+    NodeHandle buttonsMenu;
+    NodeHandle backButton;
+    Handle<TextLabel> gameLeaveTitle;
+    Handle<TextLabel> gameLeaveDescription;
+    Handle<TextLabel> gameLeaveOk;
+    Handle<TextLabel> gameLeaveCancel;
 
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;

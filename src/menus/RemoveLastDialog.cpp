@@ -24,7 +24,7 @@ void RemoveLastDialog::Ask() {
     ClickFeedback(soundPlayer, _vibrationService);
     dialog->SetActive(true);
     // The block has its size only once it is on screen: drawn at once, with the newest picture.
-    if (collection && picture) collection->DrawCompositionModif(picture, stateManager->collectionLevel, list.back());
+    if (collection && picture) collection->DrawCompositionModif(picture.Get(), stateManager->collectionLevel, list.back());
 }
 
 void RemoveLastDialog::Close() {

@@ -9,9 +9,9 @@
 #include "platform/BackTarget.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
+#include "platform/Node.h"
 
 class CollectionAction;
-class Node;
 class StateManager;
 
 class RemoveLastDialog : public ComponentT<RemoveLastDialog>, public IInjectable, public IBackClosable {
@@ -19,9 +19,9 @@ public:
     RemoveLastDialog();
 
     // Set in the layout.
-    CollectionAction* collection = nullptr;
-    Node* dialog = nullptr;   // dimming, card, texts and buttons; hidden while closed
-    Node* picture = nullptr;  // the block the picture is drawn in
+    Handle<CollectionAction> collection;
+    NodeHandle dialog;   // dimming, card, texts and buttons; hidden while closed
+    NodeHandle picture;  // the block the picture is drawn in
     StateManager* stateManager;
 
     void Construct(std::shared_ptr<IVibrationService> vibrationService);

@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "platform/Component.h"
+#include "platform/Node.h"
 #include "platform/Input.h"
 
-class Node;
 
 class ScrollArea : public ComponentT<ScrollArea>, public IPointerHandler {
 public:
-    Node* content = nullptr;
+    NodeHandle content;
     float wheelStep = 120;     // content units per wheel notch
     float dragThreshold = 12;  // pixels a press must travel before it scrolls
     float deceleration = 5;    // per second; a flick's speed shrinks by e^(-deceleration * t)

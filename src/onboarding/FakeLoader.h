@@ -8,7 +8,6 @@
 #include "platform/Node.h"
 #include "platform/Routine.h"
 
-class Node;
 class StateManager;
 
 class FakeLoader : public ComponentT<FakeLoader> {

@@ -9,7 +9,6 @@
 #include "platform/Math.h"
 
 class Image;
-class Node;
 class ScreenRewind;
 
 class PageDots : public ComponentT<PageDots> {

@@ -11,7 +11,6 @@
 #include "platform/Routine.h"
 
 class LanguagesLoader;
-class Node;
 class StateManager;
 class TextLabel;
 
