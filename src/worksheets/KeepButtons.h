@@ -15,8 +15,8 @@
 #include "platform/Component.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
+#include "platform/Node.h"
 
-class Node;
 struct OwnPicture;
 class TextLabel;
 
@@ -27,9 +27,9 @@ public:
     std::function<std::vector<int>()> posterNumbers;  // the collection of that difficulty
     // Optional: the file of the player's own picture the buttons are about instead, when not empty.
     std::function<std::string()> ownFile;
-    Node* notice = nullptr;          // shown with the outcome, hidden by its close button
-    TextLabel* noticeText = nullptr;
-    Node* hideWhileNotice = nullptr;  // optional: a panel the notice replaces
+    NodeHandle notice;           // shown with the outcome, hidden by its close button
+    Handle<TextLabel> noticeText;
+    NodeHandle hideWhileNotice;  // optional: a panel the notice replaces
 
     void Construct(std::shared_ptr<IVibrationService> vibrationService) { _vibrationService = std::move(vibrationService); }
     void InjectFrom(Container& c) override;
