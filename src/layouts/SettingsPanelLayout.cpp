@@ -5,6 +5,7 @@
 
 #include "layouts/MenuScreenParts.h"
 #include "localization/LocalizationTablesName.h"
+#include "localization/UpdateText.h"
 #include "menus/MenuSettings.h"
 #include "model/LanguageTable.h"
 

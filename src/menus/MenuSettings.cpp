@@ -20,11 +20,11 @@ namespace {
 constexpr Vector3 kShown{1, 1, 1};
 constexpr Vector3 kHidden{0.001f, 0.001f, 1};
 
-void SetActive(Node* n, bool active) {
-    if (n) n->SetActive(active);
+void SetActive(const NodeHandle& node, bool active) {
+    if (Node* n = node.Get()) n->SetActive(active);
 }
-void SetScale(Node* n, Vector3 s) {
-    if (n) n->SetLocalScale(s);
+void SetScale(const NodeHandle& node, Vector3 s) {
+    if (Node* n = node.Get()) n->SetLocalScale(s);
 }
 }  // namespace
 
@@ -50,7 +50,7 @@ void MenuSettings::Start() {
     MenuTextUpdate();
     if (scriptForUpdateText) scriptForUpdateText->TextUpdate();
     for (size_t i = 0; i < languageButtons.size(); ++i)
-        if (Button* b = languageButtons[i])
+        if (Button* b = languageButtons[i].Get())
             b->Bind(this, [i](MenuSettings& m) { m.SelectLanguage(static_cast<Languages>(i)); });
 }
 
@@ -276,19 +276,19 @@ int MenuSettings::EntrySizeFor(Languages language, const std::string& text) {
 
 void MenuSettings::MenuTextUpdate() {
     const Languages lang = stateManager->language;
-    auto set = [&](TextLabel* t, Words w) {
-        if (t) t->SetText(languagesLoader->Word(lang, w));
+    auto set = [&](const Handle<TextLabel>& label, Words w) {
+        if (TextLabel* t = label.Get()) t->SetText(languagesLoader->Word(lang, w));
     };
     set(textCollection, Words::collection);
     set(textSettings, Words::settings);
     set(textLanguages, Words::language);
     set(textSettingsTitle, Words::settings);
     set(textLanguagesTitle, Words::language);
-    for (TextLabel* t : {textCollection, textSettings, textLanguages})
+    for (TextLabel* t : {textCollection.Get(), textSettings.Get(), textLanguages.Get()})
         if (t) t->SetFontSize(static_cast<float>(EntrySizeFor(lang, t->Text())));
     const auto& rows = LanguageTable::Current().Rows();
     for (size_t i = 0; i < languageTexts.size() && i < rows.size(); ++i)
-        if (languageTexts[i]) languageTexts[i]->SetText(rows[i].name);
+        if (TextLabel* t = languageTexts[i].Get()) t->SetText(rows[i].name);
     for (size_t i = 0; i < languageMarks.size(); ++i) SetActive(languageMarks[i], static_cast<size_t>(lang) == i);
 }
 

@@ -20,11 +20,11 @@
 #include "platform/BackTarget.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
 class Button;
 class LanguagesLoader;
-class Node;
 class StateManager;
 class TextLabel;
 class UpdateText;
@@ -45,36 +45,36 @@ public:
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;
     // Set in the layout.
-    UpdateText* scriptForUpdateText = nullptr;
-    Node* menuPanel = nullptr;
-    Node* dimmed = nullptr;
-    Node* buttonsMenu = nullptr;
-    Node* buttonsSettings = nullptr;
-    Node* buttonsLanguage = nullptr;
-    Node* buttonsBack = nullptr;
-    TextLabel* textCollection = nullptr;
-    TextLabel* textSettings = nullptr;
-    TextLabel* textLanguages = nullptr;
-    Node* crossSound = nullptr;
-    Node* crossVibration = nullptr;
-    Node* crossMusic = nullptr;
-    Node* crossVoice = nullptr;
-    Node* crossTapDraw = nullptr;
+    Handle<UpdateText> scriptForUpdateText;
+    NodeHandle menuPanel;
+    NodeHandle dimmed;
+    NodeHandle buttonsMenu;
+    NodeHandle buttonsSettings;
+    NodeHandle buttonsLanguage;
+    NodeHandle buttonsBack;
+    Handle<TextLabel> textCollection;
+    Handle<TextLabel> textSettings;
+    Handle<TextLabel> textLanguages;
+    NodeHandle crossSound;
+    NodeHandle crossVibration;
+    NodeHandle crossMusic;
+    NodeHandle crossVoice;
+    NodeHandle crossTapDraw;
     // One language button per row of the language table, at the row's position: its caption
     // (the language's name in itself) and the mark shown on the language in use.
-    std::vector<Button*> languageButtons;
-    std::vector<TextLabel*> languageTexts;
-    std::vector<Node*> languageMarks;
-    // The shipped languages' buttons and captions; empty before the layout made them.
-    auto englishLanguageButton() const { return LanguageEntry(languageButtons, Languages::English); }
-    auto russianLanguageButton() const { return LanguageEntry(languageButtons, Languages::Russian); }
-    auto ukrainianLanguageButton() const { return LanguageEntry(languageButtons, Languages::Ukrainian); }
-    auto textEnglish() const { return LanguageEntry(languageTexts, Languages::English); }
-    auto textRussian() const { return LanguageEntry(languageTexts, Languages::Russian); }
-    auto textUkrainian() const { return LanguageEntry(languageTexts, Languages::Ukrainian); }
+    std::vector<Handle<Button>> languageButtons;
+    std::vector<Handle<TextLabel>> languageTexts;
+    std::vector<NodeHandle> languageMarks;
+    // The shipped languages' buttons and captions; null before the layout made them.
+    Button* englishLanguageButton() const { return LanguageEntry(languageButtons, Languages::English); }
+    Button* russianLanguageButton() const { return LanguageEntry(languageButtons, Languages::Russian); }
+    Button* ukrainianLanguageButton() const { return LanguageEntry(languageButtons, Languages::Ukrainian); }
+    TextLabel* textEnglish() const { return LanguageEntry(languageTexts, Languages::English); }
+    TextLabel* textRussian() const { return LanguageEntry(languageTexts, Languages::Russian); }
+    TextLabel* textUkrainian() const { return LanguageEntry(languageTexts, Languages::Ukrainian); }
     // Optional: headings of the two groups.
-    TextLabel* textSettingsTitle = nullptr;
-    TextLabel* textLanguagesTitle = nullptr;
+    Handle<TextLabel> textSettingsTitle;
+    Handle<TextLabel> textLanguagesTitle;
     Handle<SoundPlayer> soundPlayer;
 
     void Construct(std::shared_ptr<IVibrationService> vibrationService);
@@ -124,9 +124,9 @@ public:
 
 private:
     template <class T>
-    static T LanguageEntry(const std::vector<T>& list, Languages language) {
+    static T* LanguageEntry(const std::vector<Handle<T>>& list, Languages language) {
         const size_t i = static_cast<size_t>(language);
-        return i < list.size() ? list[i] : T{};
+        return i < list.size() ? list[i].Get() : nullptr;
     }
     void LanguageOn(Languages language);
     void OnLanguageChangedHandler();
