@@ -53,7 +53,7 @@ void CollectionAction::BlocksGenerate(int count) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        Node* block = Node::Instantiate(blockTemplate, parent);
+        Node* block = Node::Instantiate(blockTemplate.Get(), parent.Get());
         block->SetActive(true);
         blocks.push_back(block);
     }

@@ -17,12 +17,12 @@
 #include "model/Level.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
+#include "platform/Node.h"
 #include "platform/LineRenderer.h"
 #include "platform/Routine.h"
 
 class CompositionsLoader;
 class LanguagesLoader;
-class Node;
 class StateManager;
 class TextLabel;
 
@@ -46,14 +46,14 @@ public:
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;
     // Set in the layout.
-    Node* blockTemplate = nullptr;
-    Node* parent = nullptr;
+    NodeHandle blockTemplate;
+    NodeHandle parent;
     std::array<Material, 7> materials{};  // by ColorIndex
-    TextLabel* levelText = nullptr;
-    TextLabel* titleText = nullptr;  // optional screen heading (the word "collection")
-    CompositionsLoader* compositionsLoader = nullptr;
-    Node* emptyHint = nullptr;  // shown while the difficulty has no pictures
-    Node* removeButton = nullptr;  // hidden while there is nothing to remove
+    Handle<TextLabel> levelText;
+    Handle<TextLabel> titleText;  // optional screen heading (the word "collection")
+    Handle<CompositionsLoader> compositionsLoader;
+    NodeHandle emptyHint;  // shown while the difficulty has no pictures
+    NodeHandle removeButton;  // hidden while there is nothing to remove
     Handle<SoundPlayer> soundPlayer;
     std::vector<Node*> blocks;
     // Told which picture each block shows whenever the block is drawn (the layout makes the

@@ -16,11 +16,11 @@
 #include "model/Level.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
 class CompositionsLoader;
 class LanguagesLoader;
-class Node;
 class StateManager;
 class TextLabel;
 
@@ -36,16 +36,16 @@ public:
     LanguagesLoader* languagesLoader;
     std::string wasOnboardingShowing = "was_onboarding_showing_0";
     // Set in the layout.
-    CompositionsLoader* compositionsLoader = nullptr;
+    Handle<CompositionsLoader> compositionsLoader;
     // The difficulty buttons' names, one per row of the difficulty table.
     std::vector<Handle<TextLabel>> textDifficulties;
     // The captions of the shipped difficulties' buttons; empty before the layout made them.
     Handle<TextLabel> textEasy() const { return DifficultyCaption(Level::Easy); }
     Handle<TextLabel> textMedium() const { return DifficultyCaption(Level::Medium); }
     Handle<TextLabel> textHard() const { return DifficultyCaption(Level::Hard); }
-    TextLabel* textCaption = nullptr;
-    Node* saveNotice = nullptr;  // says, on the first start only, that nothing can be saved
-    Node* canvasOnboarding = nullptr;
+    Handle<TextLabel> textCaption;
+    NodeHandle saveNotice;  // says, on the first start only, that nothing can be saved
+    NodeHandle canvasOnboarding;
     // From StateManager when the screen starts.
     Handle<SoundPlayer> soundPlayer;
 

@@ -126,7 +126,7 @@ void LevelsChange::BlocksGenerate(int count) {
     }
     const int lastOpen = stateManager->blockedLevelsIndex[LevelIndex(difficulty)];
     for (int i = 0; i < count; ++i) {
-        Node* block = Node::Instantiate(blockTemplate, parent);
+        Node* block = Node::Instantiate(blockTemplate.Get(), parent.Get());
         block->SetActive(true);
         const std::string number = std::to_string(i + 1);
         block->SetName(number);
@@ -183,7 +183,7 @@ void LevelsChange::OwnBlocksGenerate() {
     if (prompt) prompt->SetActive(!pictures.empty());
     if (ownNotice) ownNotice->GetNode()->SetActive(pictures.empty());
     for (const OwnPicture& picture : pictures) {
-        Node* block = Node::Instantiate(blockTemplate, parent);
+        Node* block = Node::Instantiate(blockTemplate.Get(), parent.Get());
         block->SetActive(true);
         block->SetName(std::filesystem::path(picture.file).stem().string());
         Node* label = block->Child(0);

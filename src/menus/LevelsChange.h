@@ -17,11 +17,11 @@
 #include "model/Level.h"
 #include "platform/Injectable.h"
 #include "platform/LifeToken.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
 class Container;
 class LanguagesLoader;
-class Node;
 class StateManager;
 class TextLabel;
 
@@ -33,12 +33,12 @@ public:
     LevelsChange();
 
     // Set in the layout.
-    TextLabel* levelText = nullptr;
-    Node* blockTemplate = nullptr;
-    Node* parent = nullptr;
+    Handle<TextLabel> levelText;
+    NodeHandle blockTemplate;
+    NodeHandle parent;
     // The page of the player's own pictures: the prompt gives way to the notice there.
-    Node* prompt = nullptr;
-    TextLabel* ownNotice = nullptr;
+    NodeHandle prompt;
+    Handle<TextLabel> ownNotice;
     bool ownPage = false;
 
     StateManager* stateManager;
