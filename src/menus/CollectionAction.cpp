@@ -80,7 +80,7 @@ Routine CollectionAction::DrawAtEndOfFrame() {
 
 void CollectionAction::CollectionShow(Level level) {
     const auto& list = stateManager->collectionsModif[LevelIndex(level)].collections;
-    for (size_t i = 0; i < blocks.size() && i < list.size(); ++i) DrawCompositionModif(blocks[i], level, list[i]);
+    for (size_t i = 0; i < blocks.size() && i < list.size(); ++i) DrawCompositionModif(blocks[i].Get(), level, list[i]);
 }
 
 void CollectionAction::DrawCompositionModif(Node* block, Level level, int compositionIndex) {

@@ -55,7 +55,7 @@ public:
     NodeHandle emptyHint;  // shown while the difficulty has no pictures
     NodeHandle removeButton;  // hidden while there is nothing to remove
     Handle<SoundPlayer> soundPlayer;
-    std::vector<Node*> blocks;
+    std::vector<NodeHandle> blocks;
     // Told which picture each block shows whenever the block is drawn (the layout makes the
     // cards tappable through it).
     std::function<void(Node* block, Level level, int number)> onPictureDrawn;

@@ -44,7 +44,7 @@ public:
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;
     Handle<SoundPlayer> soundPlayer;
-    std::vector<Node*> blocks;
+    std::vector<NodeHandle> blocks;
     Level gameLevel = Level::Easy;
 
     // The container stays with the controller (it outlives every scene): every new block gets
