@@ -114,13 +114,15 @@ void BuildCollection(World& world, Node* root) {
     hint->SetActive(false);
     collection->emptyHint = hint;
 
-    Button* remove = WideButton(canvas, "RemoveLastButton", {600, 112}, ui::kBottom,
+    // The button and its shade are shown and hidden together, as one.
+    Node* removeHolder = ui::Fill(canvas, "RemoveLast");
+    Button* remove = WideButton(removeHolder, "RemoveLastButton", {600, 112}, ui::kBottom,
                                 {0, kBannerStripHeight + kBottomBar / 2 + 4},
                                 kPaleButton, "sprites/icon_remove_last", nullptr, 40, kTextColor);
     auto* removeText = WideCaption(remove)->GetNode()->AddComponent<LocalizedLabel>();
     removeText->table = LocalizationTablesName::MENU_SETTINGS;
     removeText->key = "removeLast";
-    collection->removeButton = remove->GetNode();
+    collection->removeButton = removeHolder;
 
     Node* templates = canvas->AddChild("Templates");
     templates->SetActive(false);

@@ -251,10 +251,12 @@ TEST_F(CollectionSceneTest, TheRemoveButtonIsHiddenWhileThereIsNothingToRemove) 
     Frames(1);
     EXPECT_TRUE(Cards().empty());
     EXPECT_FALSE(Shown("RemoveLastButton")) << "the last picture is gone";
+    EXPECT_FALSE(Shown("RemoveLastButtonShade")) << "no grey bar where the button was";
     EXPECT_TRUE(Shown("EmptyHint"));
     Tap("CollectionNextArrow");
     Tap("CollectionNextArrow");
     EXPECT_TRUE(Shown("RemoveLastButton")) << "Hard has a picture";
+    EXPECT_TRUE(Shown("RemoveLastButtonShade"));
     Tap("CollectionPrevArrow");
     EXPECT_FALSE(Shown("RemoveLastButton")) << "Medium has none";
 }
