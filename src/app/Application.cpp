@@ -139,6 +139,7 @@ int Application::RunWindowed(World& world) {
         if (it != langs[pos].end() && !it->second.empty() && it->second != title) window.SetTitle(title = it->second);
     };
     window.secondsUntilDue = devices.secondsUntilDue;
+    window.onPress = devices.onPress;
     world.SetScreenSize(window.ViewSize());
     StartGame(world);
 

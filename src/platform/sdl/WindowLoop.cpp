@@ -46,6 +46,7 @@ struct WindowLoop::Impl {
     std::unique_ptr<SdlRenderer> draw;
     SdlEventTranslator translator;
     std::vector<InputEvent> pending;
+    const std::function<void()>* onPress = nullptr;  // the owner's hook
     bool exposed = false;
     bool minimized = false;
     Uint64 lastTick = 0;
@@ -178,6 +179,10 @@ struct WindowLoop::Impl {
         }
         size_t before = out.size();
         translator.Translate(e, out);
+        if (*onPress && std::any_of(out.begin() + static_cast<long>(before), out.end(), [](const InputEvent& ev) {
+                return ev.type == InputEvent::Type::Down || ev.type == InputEvent::Type::Key;
+            }))
+            (*onPress)();
         if (!pointerInput) {
             out.erase(std::remove_if(out.begin() + static_cast<long>(before), out.end(),
                                      [](const InputEvent& ev) {
@@ -242,7 +247,7 @@ struct WindowLoop::Impl {
     }
 };
 
-WindowLoop::WindowLoop() : impl_(std::make_unique<Impl>()) {}
+WindowLoop::WindowLoop() : impl_(std::make_unique<Impl>()) { impl_->onPress = &onPress; }
 WindowLoop::~WindowLoop() = default;
 
 void WindowLoop::SetTitle(const std::string& title) {
