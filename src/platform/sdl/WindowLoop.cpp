@@ -50,6 +50,7 @@ struct WindowLoop::Impl {
     bool exposed = false;
     bool minimized = false;
     Uint64 lastTick = 0;
+    Uint64 stepDeadline = 0;  // when the scripted frame being played is due to end
 
     ~Impl() {
         draw.reset();
@@ -385,12 +386,17 @@ int WindowLoop::Run(World& world) {
 void WindowLoop::Step(World& world, const std::vector<InputEvent>& input) {
     Impl& m = *impl_;
     Uint64 start = SDL_GetPerformanceCounter();
+    // Paced against the last frame's deadline, not this frame's start, so what the script does
+    // between frames does not stretch its game time; a script that fell behind starts afresh.
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    if (m.stepDeadline == 0 || start > m.stepDeadline + period) m.stepDeadline = start;
+    m.stepDeadline += period;
     auto events = m.Poll(false);
     events.insert(events.end(), input.begin(), input.end());
     Time::realtimeSinceStartup += 1.0 / 60;
     m.Frame(world, 1.0f / 60, events);
     if (onFrame) onFrame();
-    m.SleepUntil(start + SDL_GetPerformanceFrequency() / 60, false);
+    m.SleepUntil(m.stepDeadline, false);
 }
 
 void WindowLoop::Resize(Vector2 size) {
