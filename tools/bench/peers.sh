@@ -81,7 +81,12 @@ measure() {
   c0=$(ticks "$pid"); sleep "$seconds"; c1=$(ticks "$pid")
   local peak
   peak=$(hwm_kb "$pid")
-  for p in $(tree "$pid" | sort -rn); do kill "$p" 2>/dev/null || true; done
+  # Tux Paint asks whether to save on SIGTERM: what has not gone after 3 s is killed.
+  local all
+  all=$(tree "$pid")
+  for p in $all; do kill "$p" 2>/dev/null || true; done
+  for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for p in $all; do kill -9 "$p" 2>/dev/null || true; done
   wait "$pid" 2>/dev/null || true
   awk -v n="$name" -v f="$first" -v d=$((c1 - c0)) -v hz="$hz" -v s="$seconds" -v m="$peak" -v res=$((shot_ms / (shots > 0 ? shots : 1))) 'BEGIN {
     printf "%-22s first content %5d ms (one screenshot: %d ms)   idle CPU %5.2f %% of a core over %d s   peak memory %6.1f MB\n",

@@ -202,6 +202,16 @@ struct WindowLoop::Impl {
         return out;
     }
 
+    // Gamepads are welcome, not needed: they start after the first frame is shown, off the
+    // way to it (finding them reads the system's input devices); pads already plugged in
+    // arrive as added devices then.
+    bool gamepadsTried = false;
+    void StartGamepads() {
+        if (gamepadsTried) return;
+        gamepadsTried = true;
+        gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
+
     // One frame: draws only when something changed or animates.
     void Frame(World& world, float dt, const std::vector<InputEvent>& input) {
         world.BeginFrame(dt);
@@ -213,6 +223,7 @@ struct WindowLoop::Impl {
             Show();
         }
         world.EndFrame();
+        StartGamepads();
     }
 
     // Sleeps until the frame's deadline, collecting events that arrive meanwhile.
@@ -289,8 +300,6 @@ bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error
     if (choice == RendererChoice::Automatic && gpu) probed = GlProbe::RendererString();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL video");
     impl_->videoStarted = true;
-    // Gamepads are welcome, not needed.
-    impl_->gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     Log::Info("Video driver: " + driver);
     // With no display SDL falls back to drivers that show nothing; only take them when asked for.
