@@ -6,6 +6,9 @@
 #     64 colours; the resolution is the time one screenshot takes, printed below),
 #   - idle CPU over SECONDS once the screen has settled (SETTLE seconds after the start),
 #   - peak resident memory (VmHWM), summed over the program's processes.
+# The first run is each program's first start for a new user (an empty home folder), later
+# runs start it again with what the first one saved. Screenshots of the first content and of
+# the settled screen go to $PEERS_SHOTS (default /tmp).
 # The peers are installed here (apt-get) for this measurement only; the game never uses them.
 #   tools/bench/peers.sh [--bin B] [--seconds S] [--settle S] [--display N] [--runs K]
 # No audio device (SDL's dummy driver; the others find none either).
@@ -25,6 +28,7 @@ done
 for tool in Xvfb import identify; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install xvfb imagemagick" >&2; exit 2; }
 done
+export PATH=$PATH:/usr/games  # where Debian puts GCompris
 if ! command -v tuxpaint >/dev/null || ! command -v gcompris-qt >/dev/null; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q tuxpaint gcompris-qt >/dev/null
 fi
@@ -40,6 +44,7 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 1280x1100x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
+kill -0 "${pids[0]}" 2>/dev/null || { echo "Xvfb could not start on $display (taken? try --display)" >&2; exit 1; }
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 # The process and all its descendants.
@@ -69,7 +74,9 @@ measure() {
     import -window root "$work/shot.miff" 2>/dev/null || true
     shots=$((shots + 1)); shot_ms=$((shot_ms + $(now_ms) - s0))
     if [[ -s $work/shot.miff ]] && (( $(identify -format %k "$work/shot.miff" 2>/dev/null || echo 0) > 64 )); then
-      first=$(( $(now_ms) - t0 )); break
+      first=$(( $(now_ms) - t0 ))
+      convert "$work/shot.miff" "${PEERS_SHOTS:-/tmp}/peer-$name-first.png" 2>/dev/null || true
+      break
     fi
   done
   local rest=$((settle * 1000 - ($(now_ms) - t0)))
