@@ -36,14 +36,14 @@ std::shared_ptr<AudioOut> SdlAudioOut::Open() {
     auto out = std::shared_ptr<SdlAudioOut>(new SdlAudioOut());
     Mix_QuerySpec(&out->frequency_, &out->format_, &out->outChannels_);
     out->SetUpChannels();
-    // A finished clip wakes a sleeping frame loop, which then pauses the device.
-    Mix_ChannelFinished([](int) { WindowLoop::WakeUp(); });
     return out;
 }
 
 void SdlAudioOut::SetUpChannels() {
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kSpeechChannel + 1);
+    // A finished clip wakes a sleeping frame loop, which then pauses the device.
+    Mix_ChannelFinished([](int) { WindowLoop::WakeUp(); });
     device_ = MixerDevice();
     state_ = State::Playing;
 }
@@ -82,8 +82,13 @@ void SdlAudioOut::Idle() {
 }
 
 double SdlAudioOut::SecondsUntilDue() const {
-    if (state_ != State::Paused) return std::numeric_limits<double>::infinity();
-    return std::max(0.0, pausedAt_ + closeAfter_ - Now());
+    if (device_ == 0) return std::numeric_limits<double>::infinity();  // never paused
+    if (state_ == State::Paused) return std::max(0.0, pausedAt_ + closeAfter_ - Now());
+    // A clip's end wakes the loop through the mixer's callback, a music fade's end does not:
+    // while either plays the loop looks in now and then, so the device still gets paused.
+    if (state_ == State::Playing && (Mix_Playing(-1) > 0 || Mix_FadingMusic() != MIX_NO_FADING)) return kPlayingCheckSeconds;
+    if (state_ == State::Playing && !Mix_PlayingMusic()) return 0;  // nothing plays: pause it now
+    return std::numeric_limits<double>::infinity();
 }
 
 void SdlAudioOut::Wake() {

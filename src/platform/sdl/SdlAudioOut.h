@@ -48,6 +48,7 @@ public:
     static constexpr int kSpeechChannel = 0;  // reserved: clips never take it
     static constexpr int kChunkFrames = 512;
     static constexpr double kCloseAfterSeconds = 3.0;
+    static constexpr double kPlayingCheckSeconds = 0.25;
 
 private:
     SdlAudioOut() = default;

@@ -72,6 +72,8 @@ TEST(AudioPauseTest, ALongSilenceClosesTheDeviceAndTheNextSoundOpensItInTheSameF
     sdl->Play(clip, 1);
     EXPECT_FALSE(sdl->DevicePaused()) << "the sound opens the device first";
     EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_LE(sdl->SecondsUntilDue(), SdlAudioOut::kPlayingCheckSeconds)
+        << "the sleeping loop must look in while it plays, or the device is never paused again";
     int frequency2 = 0, channels2 = 0;
     Uint16 format2 = 0;
     Mix_QuerySpec(&frequency2, &format2, &channels2);
