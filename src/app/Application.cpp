@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "app/ScriptRunner.h"
 #include "layouts/SceneTable.h"
@@ -83,8 +84,15 @@ int Application::Prepare() {
         if (!text) return Say(2, "gridpaper: " + error);
         script_ = std::move(*text);
     }
-    if (!FontLocator::Find()) return Say(1, FontLocator::MissingMessage());
+    // Looked up beside the window's start-up (both take several milliseconds); FontsFound()
+    // waits for the answer before anything is drawn.
+    fonts_ = std::async(std::launch::async, [] { return FontLocator::Find().has_value(); });
     return -1;
+}
+
+bool Application::FontsFound() {
+    if (fonts_.valid()) fontsFound_ = fonts_.get();
+    return fontsFound_;
 }
 
 void Application::StartGame(World& world) {
@@ -97,6 +105,7 @@ void Application::StartGame(World& world) {
 int Application::RunHeadless(World& world) {
     Device::SetHeadless(true);
     std::string error;
+    if (!FontsFound()) return Say(1, FontLocator::MissingMessage());
     auto loop = HeadlessLoop::Create(world, options_.size, &error);
     if (!loop) return Say(1, "gridpaper: " + error);
     StartGame(world);
@@ -124,6 +133,7 @@ int Application::RunWindowed(World& world) {
         Log::Info(error);
         return Say(1, WindowLoop::NoDisplayMessage());
     }
+    if (!FontsFound()) return Say(1, FontLocator::MissingMessage());
     const SdlDevices::Hooks devices = SdlDevices::Install();
     // The voice needs a device to be heard; without one it never synthesizes.
     if (devices.soundAvailable) Narrator::Install(std::make_shared<Narrator>(std::make_shared<EspeakSpeechEngine>()));
@@ -139,6 +149,7 @@ int Application::RunWindowed(World& world) {
         if (it != langs[pos].end() && !it->second.empty() && it->second != title) window.SetTitle(title = it->second);
     };
     window.secondsUntilDue = devices.secondsUntilDue;
+    window.onPress = devices.onPress;
     world.SetScreenSize(window.ViewSize());
     StartGame(world);
 

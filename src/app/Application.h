@@ -3,6 +3,7 @@
 // what the game cannot run without (resources, a font, a readable script), registers the scenes,
 // loads scene 0 and runs the frame loop of the chosen backend. main() makes one and returns
 // what Run() returns.
+#include <future>
 #include <string>
 
 #include "app/LaunchOptions.h"
@@ -22,9 +23,12 @@ private:
     int RunHeadless(World& world);
     int RunWindowed(World& world);
     void StartGame(World& world);
+    bool FontsFound();  // waits for the lookup Prepare() started
 
     LaunchOptions options_;
     std::string argv0_;
     std::string script_;
     DataFolderLock lock_;  // held for the whole run
+    std::future<bool> fonts_;
+    bool fontsFound_ = false;
 };

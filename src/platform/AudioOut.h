@@ -2,6 +2,7 @@
 // Audio output: clips loaded by path, played once with a volume factor, overlapping; one
 // music channel that streams a looping piece, fading in and out on its own; and one speech voice.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ public:
     // Called by the window's frame loop after each frame: an output may stop its device while
     // nothing plays (Play starts it again first).
     virtual void Idle() {}
+    // Seconds until Idle() has work due (closing a device silent long enough); the sleeping
+    // frame loop wakes for it.
+    virtual double SecondsUntilDue() const { return std::numeric_limits<double>::infinity(); }
+    // Called on a press, before the frame that handles it: an output whose device is closed
+    // opens it now, so the sound the press brings starts in time.
+    virtual void Prepare() {}
     // Speech has a voice of its own: a new phrase cuts the one still playing, clips keep
     // playing beside it. Mono 16-bit samples at `sampleRate`.
     virtual void PlaySpeech(const std::vector<std::int16_t>& samples, int sampleRate) { (void)samples, (void)sampleRate; }

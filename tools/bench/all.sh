@@ -21,5 +21,7 @@ tools/bench/window.sh --level Hard 117 --runs 2
 tools/bench/window.sh --level Hard 117 --size 1080x1920 --runs 2
 tools/bench/window.sh --runs 2
 tools/bench/window.sh --runs 2 --no-music
+tools/bench/window.sh --runs 2 --no-music --levels
 tools/bench/window_memory.sh build/release 3
 tools/bench/window_start.sh build/release/gridpaper 9
+tools/bench/tap_sound.sh build/release/gridpaper 5

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CPU use of the main menu with nothing moving, in a real window under Xvfb: the game is
-# started (onboarding already seen), left 3 s to settle, then its CPU time is read from /proc
-# over 10 s.
+# started (onboarding already seen), left 5 s to settle (the audio device closes after 3 s of
+# silence), then its CPU time is read from /proc over 10 s. The menu's music is on, as a new
+# player has it; window.sh --no-music measures the menu without it.
 #   tools/bench/idle.sh [BINARY] [SECONDS]      default build/release/gridpaper, 10 s
 set -euo pipefail
 bin=${1:-build/release/gridpaper}
@@ -25,7 +26,7 @@ xvfb=$!
 sleep 1
 DISPLAY=$display SDL_VIDEODRIVER=x11 "$bin" --size 540x960 --offline --data-dir "$work/data" 2>"$work/log" &
 game=$!
-sleep 3
+sleep 5
 kill -0 "$game" 2>/dev/null || { echo "the game did not start:" >&2; cat "$work/log" >&2; exit 1; }
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 hz=$(getconf CLK_TCK)

@@ -3,12 +3,14 @@
 # one screen (the main menu, or the game field of a level with only its hint animations
 # running) is left to settle, then CPU time is read from /proc over SECONDS, and the resident
 # and anonymous sizes are read in the same sample at the end (and the peak, VmHWM).
-#   tools/bench/window.sh [--bin B] [--size WxH] [--seconds S] [--level DIFF N] [--renderer R] [--runs K] [--no-music]
+#   tools/bench/window.sh [--bin B] [--size WxH] [--seconds S] [--level DIFF N] [--levels] [--renderer R] [--runs K] [--no-music]
 # --no-music switches the music off in the settings first (the menu's music is decoded and
 # mixed all the time it plays, so the screen is no longer still for the CPU).
+# --levels measures the level selection instead of the main menu: the Easy button is clicked
+# in the window (xdotool, at its place on a 540x960 menu) and the screen checked to have changed.
 # Prints one line per run and the median of the CPU figure.
 set -euo pipefail
-bin=build/release/gridpaper size=540x960 seconds=30 runs=3 level=() renderer=() music=on
+bin=build/release/gridpaper size=540x960 seconds=30 runs=3 level=() renderer=() music=on levels=no
 while [[ $# -gt 0 ]]; do
   case $1 in
     --bin) bin=$2; shift 2 ;;
@@ -18,10 +20,15 @@ while [[ $# -gt 0 ]]; do
     --renderer) renderer=(--renderer "$2"); shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --no-music) music=off; shift ;;
+    --levels) levels=yes; shift ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
 [[ -f $bin && -x $bin ]] || { echo "no game binary at $bin (build the release preset first)" >&2; exit 2; }
+if [[ $levels == yes ]]; then
+  [[ $size == 540x960 && ${#level[@]} -eq 0 ]] || { echo "--levels needs the main menu at 540x960" >&2; exit 2; }
+  command -v xdotool >/dev/null && command -v import >/dev/null || { echo "--levels needs xdotool and imagemagick" >&2; exit 2; }
+fi
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session "$size"
 extra=""
@@ -29,6 +36,7 @@ extra=""
 past_onboarding "$bin" "$extra"
 hz=$(getconf CLK_TCK)
 what="main menu (music $music)"
+[[ $levels == yes ]] && what="level selection (music $music)"
 [[ ${#level[@]} -gt 0 ]] && what="game field ${level[1]} ${level[2]}"
 cpus=()
 for ((r = 0; r < runs; r++)); do
@@ -37,6 +45,17 @@ for ((r = 0; r < runs; r++)); do
   game=$!
   sleep 4
   kill -0 "$game" 2>/dev/null || { echo "the game did not start:" >&2; cat "$work/log" >&2; exit 1; }
+  if [[ $levels == yes ]]; then
+    # The centre of the Easy button: green on the menu, the paper of the level grid after.
+    pixel() { DISPLAY=$display import -window "$wid" -crop 1x1+270+478 txt:- 2>/dev/null | tail -1 | awk '{print $3}'; }
+    wid=$(DISPLAY=$display xdotool search --name Gridpaper | head -1)
+    before=$(pixel)
+    DISPLAY=$display xdotool mousemove --window "$wid" 270 478 mousedown 1 sleep 0.1 mouseup 1
+    # The click's sound plays, and the audio device closes after its silence, before measuring.
+    sleep 5
+    after=$(pixel)
+    [[ -n $before && $before != "$after" ]] || { echo "the click did not open the level selection ($before, $after)" >&2; exit 1; }
+  fi
   ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
   kb() { awk -v k="$1" '$1 == k":" {print $2}' "/proc/$game/status"; }
   t0=$(ticks)

@@ -44,6 +44,12 @@ std::optional<Match> MatchFamily(FcConfig* config, const char* family, int weigh
 }  // namespace
 
 std::optional<FontFiles> FontLocator::Find() {
+    // Looked up once: each lookup reads fontconfig's whole configuration and cache again.
+    static const std::optional<FontFiles> found = Lookup();
+    return found;
+}
+
+std::optional<FontFiles> FontLocator::Lookup() {
     // A configuration of our own, freed after the lookup, rather than fontconfig's global one.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 // Finds the game's font files with fontconfig: Andika (made for beginning readers, Latin and
-// Cyrillic), else DejaVu Sans. The application checks this once at start-up; the SDL renderer
-// opens what it finds.
+// Cyrillic), else DejaVu Sans. The application checks this at start-up; the SDL renderer opens
+// what it finds (one lookup serves both).
 #include <optional>
 #include <string>
 
@@ -18,4 +18,7 @@ public:
     static const char* MissingMessage() {
         return "No font found: install the Debian package fonts-sil-andika (or fonts-dejavu-core)";
     }
+
+private:
+    static std::optional<FontFiles> Lookup();
 };

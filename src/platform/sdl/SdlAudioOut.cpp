@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
@@ -18,6 +19,8 @@ SDL_AudioDeviceID MixerDevice() {
         if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
     return 0;
 }
+
+double Now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 }  // namespace
 
 std::shared_ptr<AudioOut> SdlAudioOut::Open() {
@@ -25,39 +28,82 @@ std::shared_ptr<AudioOut> SdlAudioOut::Open() {
         Log::Warning("No audio device: the game runs silent");
         return std::make_shared<SilentAudioOut>();
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
         Log::Warning("No audio device: the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_shared<SilentAudioOut>();
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kSpeechChannel + 1);
     auto out = std::shared_ptr<SdlAudioOut>(new SdlAudioOut());
-    out->device_ = MixerDevice();
-    // A finished clip wakes a sleeping frame loop, which then pauses the device.
-    Mix_ChannelFinished([](int) { WindowLoop::WakeUp(); });
+    Mix_QuerySpec(&out->frequency_, &out->format_, &out->outChannels_);
+    out->SetUpChannels();
     return out;
 }
 
+void SdlAudioOut::SetUpChannels() {
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kSpeechChannel + 1);
+    // A finished clip wakes a sleeping frame loop, which then pauses the device.
+    Mix_ChannelFinished([](int) { WindowLoop::WakeUp(); });
+    device_ = MixerDevice();
+    state_ = State::Playing;
+}
+
+bool SdlAudioOut::Reopen() {
+    if (state_ != State::Closed) return true;
+    // No format change allowed: the clips were converted to this one when they were loaded.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (Mix_OpenAudioDevice(frequency_, format_, outChannels_, kChunkFrames, nullptr, 0) != 0) {
+        if (!reopenFailed_) Log::Warning(std::string("Cannot open the audio device again: ") + Mix_GetError());
+        reopenFailed_ = true;
+        return false;
+    }
+    SetUpChannels();
+    if (musicVolume_ >= 0) Mix_VolumeMusic(musicVolume_);  // opening sets it to the maximum
+    const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    Log::Debug("Audio device opened again in " + std::to_string(static_cast<int>(ms + 0.5)) + " ms");
+    return true;
+}
+
 void SdlAudioOut::Idle() {
-    if (device_ == 0) return;
+    if (device_ == 0 || state_ == State::Closed) return;
     const bool playing = Mix_Playing(-1) > 0 || Mix_PlayingMusic();
     if (playing) return Wake();  // started by a path that did not wake the device itself
-    if (paused_) return;
-    SDL_PauseAudioDevice(device_, 1);
-    paused_ = true;
+    if (state_ == State::Playing) {
+        SDL_PauseAudioDevice(device_, 1);
+        state_ = State::Paused;
+        pausedAt_ = Now();
+        return;
+    }
+    if (Now() - pausedAt_ < closeAfter_) return;
+    Mix_CloseAudio();
+    state_ = State::Closed;
+    Log::Debug("Audio device closed after a silence");
+}
+
+double SdlAudioOut::SecondsUntilDue() const {
+    if (device_ == 0) return std::numeric_limits<double>::infinity();  // never paused
+    if (state_ == State::Paused) return std::max(0.0, pausedAt_ + closeAfter_ - Now());
+    // A clip's end wakes the loop through the mixer's callback, a music fade's end does not:
+    // while either plays the loop looks in now and then, so the device still gets paused.
+    if (state_ == State::Playing && (Mix_Playing(-1) > 0 || Mix_FadingMusic() != MIX_NO_FADING)) return kPlayingCheckSeconds;
+    if (state_ == State::Playing && !Mix_PlayingMusic()) return 0;  // nothing plays: pause it now
+    return std::numeric_limits<double>::infinity();
 }
 
 void SdlAudioOut::Wake() {
-    if (!paused_) return;
+    if (state_ == State::Closed && !Reopen()) return;
+    if (state_ != State::Paused) return;
     SDL_PauseAudioDevice(device_, 0);
-    paused_ = false;
+    state_ = State::Playing;
 }
 
 SdlAudioOut::~SdlAudioOut() {
     Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    if (state_ != State::Closed) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     if (speech_) Mix_FreeChunk(speech_);
     for (Mix_Chunk* c : clips_)
         if (c) Mix_FreeChunk(c);
@@ -177,10 +223,10 @@ void SdlAudioOut::PlaySpeech(const std::vector<std::int16_t>& samples, int sampl
     Mix_PlayChannel(kSpeechChannel, speech_, 0);
 }
 
-bool SdlAudioOut::SpeechPlaying() const { return Mix_Playing(kSpeechChannel) != 0; }
+bool SdlAudioOut::SpeechPlaying() const { return state_ != State::Closed && Mix_Playing(kSpeechChannel) != 0; }
 
 void SdlAudioOut::StopSpeech() {
-    Mix_HaltChannel(kSpeechChannel);
+    if (state_ != State::Closed) Mix_HaltChannel(kSpeechChannel);
     if (speech_) Mix_FreeChunk(speech_);
     speech_ = nullptr;
 }

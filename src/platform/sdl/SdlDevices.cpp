@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlDevices.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/AudioOut.h"
@@ -19,7 +20,8 @@ Hooks Install() {
         haptics->Tick();
         audio->Idle();
     };
-    hooks.secondsUntilDue = [haptics] { return haptics->SecondsUntilDue(); };
+    hooks.secondsUntilDue = [haptics, audio] { return std::min(haptics->SecondsUntilDue(), audio->SecondsUntilDue()); };
+    hooks.onPress = [audio] { audio->Prepare(); };
     hooks.soundAvailable = audio->Available();
     return hooks;
 }

@@ -7,7 +7,8 @@
 namespace SdlDevices {
 struct Hooks {
     std::function<void()> everyFrame;         // due haptic pulses, audio upkeep
-    std::function<double()> secondsUntilDue;  // until the next haptic pulse, for the loop's sleep
+    std::function<double()> secondsUntilDue;  // until the next haptic pulse or audio upkeep, for the loop's sleep
+    std::function<void()> onPress;            // a press arrived: the audio device opens ahead of its sound
     bool soundAvailable = false;              // false: the game runs silent
 };
 Hooks Install();

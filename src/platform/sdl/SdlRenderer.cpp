@@ -162,28 +162,40 @@ void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius) {
 }
 
 // ---------------------------------------------------------------- sprites
-SDL_Surface* SdlRenderer::LoadSpriteSurface(const std::string& sprite, int w, int h) {
+std::optional<SdlRenderer::SpriteFile> SdlRenderer::ReadSprite(const std::string& sprite) {
     // Only a regular file, and only once its declared size is sane: a folder named like a
     // sprite, or an SVG declaring 30000 x 30000, would bring the image loader down.
     std::error_code ec;
-    const bool svg = std::filesystem::symlink_status(Resources::FullPath(sprite + ".svg"), ec).type() !=
-                     std::filesystem::file_type::not_found;
-    const std::string path = Resources::FullPath(sprite + (svg ? ".svg" : ".png"));
+    SpriteFile f;
+    f.svg = std::filesystem::symlink_status(Resources::FullPath(sprite + ".svg"), ec).type() !=
+            std::filesystem::file_type::not_found;
+    const std::string path = Resources::FullPath(sprite + (f.svg ? ".svg" : ".png"));
     RegularFile::Contents file = RegularFile::Read(path, 8u << 20);
-    if (file.status == RegularFile::Status::Missing) return nullptr;
+    if (file.status == RegularFile::Status::Missing) return std::nullopt;
     std::optional<std::string> refusal;
-    if (!file.ok()) refusal = file.reason;
-    else refusal = ImageHeader::Refusal(svg ? ImageHeader::Svg(file.text) : ImageHeader::Png(file.text));
+    if (!file.ok()) {
+        refusal = file.reason;
+    } else {
+        f.size = f.svg ? ImageHeader::Svg(file.text) : ImageHeader::Png(file.text);
+        refusal = ImageHeader::Refusal(f.size);
+    }
     if (refusal) {
         WarnOnce("Sprite " + path + " left out: " + *refusal);
-        return nullptr;
+        return std::nullopt;
     }
+    f.bytes = std::move(file.text);
+    return f;
+}
+
+SDL_Surface* SdlRenderer::LoadSpriteSurface(const std::string& sprite, int w, int h) {
+    auto file = ReadSprite(sprite);
+    if (!file) return nullptr;
     w = std::min(w, static_cast<int>(ImageHeader::kMaxSide));
     h = std::min(h, static_cast<int>(ImageHeader::kMaxSide));
-    SDL_RWops* rw = SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
     if (!rw) return nullptr;
     // Raster art (banners) is scaled by the renderer.
-    SDL_Surface* s = svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+    SDL_Surface* s = file->svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     return s;
 }
@@ -191,7 +203,13 @@ SDL_Surface* SdlRenderer::LoadSpriteSurface(const std::string& sprite, int w, in
 std::optional<float> SdlRenderer::SpriteAspect(const std::string& sprite) {
     if (auto it = aspects_.find(sprite); it != aspects_.end()) return it->second;
     std::optional<float> aspect;
-    if (SDL_Surface* s = LoadSpriteSurface(sprite, 0, 0)) {
+    // The header gives the shape the rasterizer would; rasterizing the whole picture just to
+    // learn it took most of the first frame.
+    if (auto file = ReadSprite(sprite); file && file->size) {
+        const auto w = file->svg ? ImageHeader::SvgPixels(file->size->width) : file->size->width;
+        const auto h = file->svg ? ImageHeader::SvgPixels(file->size->height) : file->size->height;
+        if (h > 0) aspect = static_cast<float>(w) / static_cast<float>(h);
+    } else if (SDL_Surface* s = file ? LoadSpriteSurface(sprite, 0, 0) : nullptr) {
         if (s->h > 0) aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
         SDL_FreeSurface(s);
     }

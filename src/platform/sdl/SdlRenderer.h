@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ImageHeader.h"
 #include "platform/RenderBackend.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/LruCache.h"
@@ -87,6 +88,13 @@ private:
     const CachedTexture* TextTexture(const std::string& line, int sizePx, Color c, bool bold);
     std::optional<float> SpriteAspect(const std::string& sprite);
     SDL_Surface* LoadSpriteSurface(const std::string& sprite, int w, int h);
+    struct SpriteFile {
+        bool svg = false;
+        std::string bytes;
+        std::optional<ImageHeader::Size> size;  // as its header declares it
+    };
+    // The sprite's file once it is known safe to decode; nothing (with a warning) otherwise.
+    std::optional<SpriteFile> ReadSprite(const std::string& sprite);
     std::vector<std::string> LayoutLines(const std::string& text, TTF_Font* font, float maxWidth, bool wrap);
     // A text's lines at the size it ends up drawn at (shrunk to fit), cached per text, size,
     // box and options.

@@ -46,9 +46,11 @@ struct WindowLoop::Impl {
     std::unique_ptr<SdlRenderer> draw;
     SdlEventTranslator translator;
     std::vector<InputEvent> pending;
+    const std::function<void()>* onPress = nullptr;  // the owner's hook
     bool exposed = false;
     bool minimized = false;
     Uint64 lastTick = 0;
+    Uint64 stepDeadline = 0;  // when the scripted frame being played is due to end
 
     ~Impl() {
         draw.reset();
@@ -178,6 +180,10 @@ struct WindowLoop::Impl {
         }
         size_t before = out.size();
         translator.Translate(e, out);
+        if (*onPress && std::any_of(out.begin() + static_cast<long>(before), out.end(), [](const InputEvent& ev) {
+                return ev.type == InputEvent::Type::Down || ev.type == InputEvent::Type::Key;
+            }))
+            (*onPress)();
         if (!pointerInput) {
             out.erase(std::remove_if(out.begin() + static_cast<long>(before), out.end(),
                                      [](const InputEvent& ev) {
@@ -196,6 +202,16 @@ struct WindowLoop::Impl {
         return out;
     }
 
+    // Gamepads are welcome, not needed: they start after the first frame is shown, off the
+    // way to it (finding them reads the system's input devices); pads already plugged in
+    // arrive as added devices then.
+    bool gamepadsTried = false;
+    void StartGamepads() {
+        if (gamepadsTried) return;
+        gamepadsTried = true;
+        gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
+
     // One frame: draws only when something changed or animates.
     void Frame(World& world, float dt, const std::vector<InputEvent>& input) {
         world.BeginFrame(dt);
@@ -207,6 +223,7 @@ struct WindowLoop::Impl {
             Show();
         }
         world.EndFrame();
+        StartGamepads();
     }
 
     // Sleeps until the frame's deadline, collecting events that arrive meanwhile.
@@ -242,7 +259,7 @@ struct WindowLoop::Impl {
     }
 };
 
-WindowLoop::WindowLoop() : impl_(std::make_unique<Impl>()) {}
+WindowLoop::WindowLoop() : impl_(std::make_unique<Impl>()) { impl_->onPress = &onPress; }
 WindowLoop::~WindowLoop() = default;
 
 void WindowLoop::SetTitle(const std::string& title) {
@@ -283,8 +300,6 @@ bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error
     if (choice == RendererChoice::Automatic && gpu) probed = GlProbe::RendererString();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL video");
     impl_->videoStarted = true;
-    // Gamepads are welcome, not needed.
-    impl_->gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     Log::Info("Video driver: " + driver);
     // With no display SDL falls back to drivers that show nothing; only take them when asked for.
@@ -380,12 +395,17 @@ int WindowLoop::Run(World& world) {
 void WindowLoop::Step(World& world, const std::vector<InputEvent>& input) {
     Impl& m = *impl_;
     Uint64 start = SDL_GetPerformanceCounter();
+    // Paced against the last frame's deadline, not this frame's start, so what the script does
+    // between frames does not stretch its game time; a script that fell behind starts afresh.
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    if (m.stepDeadline == 0 || start > m.stepDeadline + period) m.stepDeadline = start;
+    m.stepDeadline += period;
     auto events = m.Poll(false);
     events.insert(events.end(), input.begin(), input.end());
     Time::realtimeSinceStartup += 1.0 / 60;
     m.Frame(world, 1.0f / 60, events);
     if (onFrame) onFrame();
-    m.SleepUntil(start + SDL_GetPerformanceFrequency() / 60, false);
+    m.SleepUntil(m.stepDeadline, false);
 }
 
 void WindowLoop::Resize(Vector2 size) {

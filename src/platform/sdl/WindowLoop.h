@@ -40,6 +40,8 @@ public:
     // Seconds of real time until onFrame has work due (scheduled haptic pulses); the loop does
     // not sleep past it. Empty: nothing outside the world is scheduled.
     std::function<double()> secondsUntilDue;
+    // Called as a press (pointer down, key) arrives, before the frame that handles it.
+    std::function<void()> onPress;
     // Any thread: wakes a loop asleep in Run().
     static void WakeUp();
 
