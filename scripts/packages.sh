@@ -4,7 +4,7 @@
 # Everything needed to build and run the game.
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
                libsdl2-mixer-dev libfontconfig-dev fonts-sil-andika fonts-dejavu-core nlohmann-json3-dev
-               libcairo2-dev libpango1.0-dev libespeak-ng-dev espeak-ng-data libsimdjson-dev)
+               libcairo2-dev libpango1.0-dev libpixman-1-dev libespeak-ng-dev espeak-ng-data libsimdjson-dev)
 # And to build and run the tests and benchmarks.
 TEST_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils poppler-utils)
 # The fuzz targets are built with clang and its sanitizer runtime.

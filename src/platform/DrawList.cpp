@@ -1,7 +1,12 @@
 #include "platform/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <string_view>
+
+#include "platform/SequenceDiff.h"
 
 namespace {
 RectF Grow(const RectF& r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
@@ -10,13 +15,6 @@ RectF Intersect(const RectF& a, const RectF& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-RectF Union(const RectF& a, const RectF& b) {
-    if (Empty(a)) return b;
-    if (Empty(b)) return a;
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 bool SameRect(const RectF& a, const RectF& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool SameText(const TextDraw& a, const TextDraw& b) {
@@ -28,6 +26,35 @@ bool SameText(const TextDraw& a, const TextDraw& b) {
 RectF PixelAligned(const RectF& r) {
     const float x0 = std::floor(r.x), y0 = std::floor(r.y);
     return {x0, y0, std::ceil(r.x + r.w) - x0, std::ceil(r.y + r.h) - y0};
+}
+// Of the fields operator== compares for the command's kind.
+struct Hasher {
+    size_t h = 0x9e3779b97f4a7c15ull;
+    void Mix(size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+    void Add(float f) { Mix(std::bit_cast<std::uint32_t>(f)); }
+    void Add(const RectF& r) { Add(r.x), Add(r.y), Add(r.w), Add(r.h); }
+    void Add(Color c) { Mix(static_cast<size_t>(c.r) | c.g << 8 | c.b << 16 | static_cast<size_t>(c.a) << 24); }
+    void Add(const std::string& s) { Mix(std::hash<std::string_view>{}(s)); }
+};
+size_t HashOf(const DrawCommand& c) {
+    Hasher h;
+    h.Mix(static_cast<size_t>(c.kind) | static_cast<size_t>(c.flag) << 8 | static_cast<size_t>(c.clipped) << 9);
+    h.Add(c.color), h.Add(c.radius), h.Add(c.dash), h.Add(c.transient);
+    if (c.clipped) h.Add(c.clip);
+    switch (c.kind) {
+        case DrawCommand::Kind::Fill: h.Add(c.rect); break;
+        case DrawCommand::Kind::Sprite: h.Add(c.rect), h.Add(c.sprite); break;
+        case DrawCommand::Kind::Text:
+            h.Add(c.text.text), h.Add(c.text.sizePx), h.Add(c.text.color), h.Add(c.text.rect);
+            h.Mix(static_cast<size_t>(c.text.align) | static_cast<size_t>(c.text.valign) << 4 |
+                  static_cast<size_t>(c.text.bold) << 8 | static_cast<size_t>(c.text.wrap) << 9 |
+                  static_cast<size_t>(c.text.shrinkToFit) << 10);
+            break;
+        case DrawCommand::Kind::Polyline:
+            for (const Vector2& p : c.points) h.Add(p.x), h.Add(p.y);
+            break;
+    }
+    return h.h;
 }
 }  // namespace
 
@@ -63,6 +90,7 @@ void DrawList::Push(DrawCommand c, RectF bounds) {
     // A pixel of margin: the rasterizers round to pixel centres and smooth edges.
     c.bounds = Grow(bounds, 1);
     if (clipped_) c.bounds = Intersect(c.bounds, PixelAligned(clip_));
+    c.hash = HashOf(c);
     if (count_ < now_.size()) now_[count_] = std::move(c);
     else now_.push_back(std::move(c));
     ++count_;
@@ -117,22 +145,33 @@ void DrawList::Draw(RenderBackend& b, const DrawCommand& c) {
     if (c.transient != 1) b.SetTransientScale(1);
 }
 
+// The commands of this frame and the last that do not pair up, in order, with an equal one of
+// the other frame: outside their rectangles every pixel is drawn by the same commands in the
+// same order as last time, so it is already right.
+void DrawList::FindDamage(const RectF& screen) {
+    damage_.Clear();
+    auto same = [&](size_t i, size_t j) { return before_[i].hash == now_[j].hash && before_[i] == now_[j]; };
+    size_t head = 0, tail = 0;
+    while (head < count_ && head < beforeCount_ && same(head, head)) ++head;
+    while (tail < count_ - head && tail < beforeCount_ - head && same(beforeCount_ - 1 - tail, count_ - 1 - tail)) ++tail;
+    const size_t nBefore = beforeCount_ - head - tail, nNow = count_ - head - tail;
+    const bool aligned = sequence_diff::Align(
+        nBefore, nNow, [&](size_t i, size_t j) { return same(head + i, head + j); }, kMaxEdits, keptBefore_, keptNow_);
+    const float limit = kFullRedrawShare * screen.w * screen.h;
+    for (size_t i = 0; i < nBefore && damage_.Area() <= limit; ++i)
+        if (!aligned || !keptBefore_[i]) damage_.Add(before_[head + i].bounds, screen);
+    for (size_t j = 0; j < nNow && damage_.Area() <= limit; ++j)
+        if (!aligned || !keptNow_[j]) damage_.Add(now_[head + j].bounds, screen);
+}
+
 float DrawList::Replay(RenderBackend& b, bool full) {
     const Vector2 size = b.OutputSize();
     const RectF screen{0, 0, size.x, size.y};
-    RectF damage;
     const bool lost = b.TakeFrameLost();
     full = full || lost || drawnOn_ != &b || !(drawnSize_ == size) || !(background_ == beforeBackground_) || background_.a != 255;
     if (!full) {
-        const size_t n = std::max(count_, beforeCount_);
-        for (size_t i = 0; i < n; ++i) {
-            const bool inNow = i < count_, inBefore = i < beforeCount_;
-            if (inNow && inBefore && now_[i] == before_[i]) continue;
-            if (inNow) damage = Union(damage, now_[i].bounds);
-            if (inBefore) damage = Union(damage, before_[i].bounds);
-        }
-        damage = Intersect(PixelAligned(damage), screen);
-        full = damage.w * damage.h > kFullRedrawShare * size.x * size.y;
+        FindDamage(screen);
+        full = damage_.Area() > kFullRedrawShare * size.x * size.y;
     }
     float drawn = 0;
     if (full) {
@@ -145,20 +184,22 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         b.SetClip(nullptr);
         drawn = size.x * size.y;
         b.DamageDrawn(screen);
-    } else if (!Empty(damage)) {
+    } else {
         // The frame the backend kept is right outside the damage: clear and redraw inside it.
-        b.SetClip(&damage);
-        b.FillRect(damage, background_, 0);
-        for (size_t i = 0; i < count_; ++i) {
-            const DrawCommand& c = now_[i];
-            if (Empty(Intersect(c.bounds, damage))) continue;
-            const RectF clip = c.clipped ? Intersect(PixelAligned(c.clip), damage) : damage;
-            b.SetClip(&clip);
-            Draw(b, c);
+        for (const RectF& damage : damage_.Rects()) {
+            b.SetClip(&damage);
+            b.FillRect(damage, background_, 0);
+            for (size_t i = 0; i < count_; ++i) {
+                const DrawCommand& c = now_[i];
+                if (Empty(Intersect(c.bounds, damage))) continue;
+                const RectF clip = c.clipped ? Intersect(PixelAligned(c.clip), damage) : damage;
+                b.SetClip(&clip);
+                Draw(b, c);
+            }
+            b.SetClip(nullptr);
+            drawn += damage.w * damage.h;
+            b.DamageDrawn(damage);
         }
-        b.SetClip(nullptr);
-        drawn = damage.w * damage.h;
-        b.DamageDrawn(damage);
     }
     std::swap(now_, before_);
     beforeCount_ = count_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DamageRegion.h"
 #include "platform/Math.h"
 #include "platform/RenderBackend.h"
 
@@ -24,6 +25,7 @@ struct DrawCommand {
     TextDraw text;
     std::vector<Vector2> points;
     RectF bounds;  // every pixel it can touch, clip included (origin bottom-left)
+    size_t hash = 0;  // of everything operator== compares: most unequal pairs differ here
     bool operator==(const DrawCommand& o) const;
 };
 
@@ -43,10 +45,16 @@ public:
     float Replay(RenderBackend& b, bool full);
     // Above this share of the screen a damaged frame is redrawn whole.
     static constexpr float kFullRedrawShare = 0.5f;
+    // Beyond this many commands added and removed the two frames are not matched up further:
+    // what lies between their common start and end is all taken as changed.
+    static constexpr size_t kMaxEdits = 256;
 
 private:
     void Push(DrawCommand c, RectF bounds);
     static void Draw(RenderBackend& b, const DrawCommand& c);
+    void FindDamage(const RectF& screen);
+    DamageRegion damage_;
+    std::vector<bool> keptBefore_, keptNow_;
     std::vector<DrawCommand> now_, before_;
     size_t count_ = 0;  // commands recorded this frame (now_ keeps its elements for reuse)
     size_t beforeCount_ = 0;

@@ -13,6 +13,7 @@
 #include "platform/TextWrap.h"
 #include "platform/sdl/Mesh2D.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SurfaceBlend.h"
 
 namespace {
 // fontconfig reads its configuration once; every renderer shares the answer.
@@ -44,6 +45,12 @@ void RenderMesh(SDL_Renderer* r, const Mesh2D& mesh, Color c, float outputHeight
                        static_cast<int>(mesh.indices.size()));
 }
 }  // namespace
+
+void SdlRenderer::CachedTexture::Release() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+    surface_blend::Release(scaled);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Vector2 size, std::function<void()> present)
     : renderer_(renderer),
@@ -104,8 +111,6 @@ void SdlRenderer::FlushClear() {
 
 void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
     if (px.w <= 0 || px.h <= 0 || c.a == 0 || !Visible(px.x, px.y, px.x + px.w, px.y + px.h)) return;
-    // An opaque fill needs no blending; the software renderer then writes whole rows at once,
-    // many times faster than its blended path.
     const bool opaque = c.a == 255;
     if (pendingClear_) {
         const bool coversAll = opaque && cornerRadiusPx <= 0.5f && !clip_ && px.x <= 0 && px.y <= 0 &&
@@ -113,21 +118,44 @@ void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
         if (coversAll) pendingClear_.reset();
         else FlushClear();
     }
+    if (cornerRadiusPx > 0.5f) {
+        FillRoundedRect(ToSdl(px), cornerRadiusPx, c);
+    } else if (!opaque && surface_blend::Supports(direct_)) {
+        const SDL_FRect f = ToSdl(px);
+        // The pixels SDL's software renderer fills for this rectangle.
+        FillSpans({{static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
+                    std::max(1, static_cast<int>(f.h))}},
+                  c);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_FRect r = ToSdl(px);
+        SDL_RenderFillRectF(renderer_, &r);
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+// An opaque fill needs no blending; the software renderer then writes whole rows at once,
+// many times faster than its blended path. A translucent one on the software frame is
+// blended by pixman, which is faster still than SDL's pixel-by-pixel blend.
+void SdlRenderer::FillSpans(const std::vector<SDL_Rect>& spans, Color c) {
+    if (spans.empty()) return;
+    if (c.a != 255 && surface_blend::Supports(direct_)) {
+        SDL_RenderFlush(renderer_);  // what was drawn before goes first
+        surface_blend::FillRects(direct_, spans.data(), static_cast<int>(spans.size()), c, clip_ ? &*clip_ : nullptr);
+        return;
+    }
+    const bool opaque = c.a == 255;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (cornerRadiusPx <= 0.5f) {
-        SDL_FRect r = ToSdl(px);
-        SDL_RenderFillRectF(renderer_, &r);
-    } else {
-        FillRoundedRect(ToSdl(px), cornerRadiusPx);
-    }
+    SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 // One span per pixel row in the corner bands and a single rectangle between them: the
 // software renderer fills rectangles far faster than it rasterises triangles (a big panel as
 // a triangle fan took milliseconds). Spans never overlap, so a translucent colour blends once.
-void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius) {
+void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius, Color c) {
     radius = std::min({radius, box.w / 2, box.h / 2});
     const int top = static_cast<int>(std::lround(box.y));
     const int bottom = static_cast<int>(std::lround(box.y + box.h));
@@ -158,7 +186,7 @@ void SdlRenderer::FillRoundedRect(const SDL_FRect& box, float radius) {
         if (r > l) spans.push_back({l, row, r - l, 1});
     }
     flushFull(bottom);
-    if (!spans.empty()) SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
+    FillSpans(spans, c);
 }
 
 // ---------------------------------------------------------------- sprites
@@ -260,7 +288,7 @@ void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color t
 
 SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) {
     if (!s) return {};
-    if (!direct_) return {MakeTexture(renderer_, s), nullptr, w, h};
+    if (!direct_) return {MakeTexture(renderer_, s), nullptr, w, h, nullptr, {}};
     // In the frame's own format and run-length encoded, a blit copies opaque runs and skips
     // clear ones instead of blending pixel by pixel.
     SDL_Surface* image = SDL_ConvertSurfaceFormat(s, direct_->format->format, 0);
@@ -268,7 +296,7 @@ SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) 
     if (!image) return {};
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(image, 1);
-    return {nullptr, image, w, h};
+    return {nullptr, image, w, h, nullptr, {}};
 }
 
 void SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) {
@@ -287,8 +315,19 @@ void SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) 
                 static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
     // The SVG loader keeps the picture's own aspect, so the surface may differ from the size
     // asked for: stretch it to the rectangle as the window's textures are.
-    if (to.w == t.surface->w && to.h == t.surface->h) SDL_BlitSurface(t.surface, nullptr, direct_, &to);
-    else SDL_BlitScaled(t.surface, nullptr, direct_, &to);
+    if (to.w == t.surface->w && to.h == t.surface->h) {
+        SDL_BlitSurface(t.surface, nullptr, direct_, &to);
+    } else if (surface_blend::Supports(direct_)) {
+        const Color tint{mod.r, mod.g, mod.b, 255};
+        if (t.scaled && !(t.scaledTint == tint)) {
+            surface_blend::Release(t.scaled);
+            t.scaled = nullptr;
+        }
+        if (!t.scaled) t.scaled = surface_blend::MakeSource(t.surface, tint), t.scaledTint = tint;
+        surface_blend::Composite(direct_, t.scaled, to, mod.a, clip_ ? &*clip_ : nullptr);
+    } else {
+        SDL_BlitScaled(t.surface, nullptr, direct_, &to);
+    }
     SDL_SetClipRect(direct_, nullptr);
 }
 
@@ -531,17 +570,13 @@ bool SdlRenderer::DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color
     // The pixels whose centres lie inside, as the triangle rasteriser picks them.
     const int l = static_cast<int>(std::ceil(x0 - 0.5f)), r = static_cast<int>(std::ceil(x1 - 0.5f));
     const int t = static_cast<int>(std::ceil(size_.y - y1 - 0.5f)), btm = static_cast<int>(std::ceil(size_.y - y0 - 0.5f));
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const bool opaque = c.a == 255;
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     std::vector<SDL_Rect> spans;
     if (r > l && btm > t) spans.push_back({l, t, r - l, btm - t});
     if (roundCaps) {
         AddDiscSpans(a, hw, spans);
         AddDiscSpans(b, hw, spans);
     }
-    SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
-    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    FillSpans(spans, c);
     return true;
 }
 

@@ -19,6 +19,8 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/LruCache.h"
 
+union pixman_image;
+
 class SdlRenderer : public RenderBackend {
 public:
     // `renderer` is not owned and must outlive this object. `present` shows a finished frame
@@ -76,10 +78,10 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;
         int w = 0, h = 0;
-        void Release() {
-            if (texture) SDL_DestroyTexture(texture);
-            if (surface) SDL_FreeSurface(surface);
-        }
+        // The surface premultiplied and tinted, made the first time it is drawn scaled.
+        mutable pixman_image* scaled = nullptr;
+        mutable Color scaledTint;
+        void Release();
     };
     CachedTexture MakeImage(SDL_Surface* s, int w, int h);
     void Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod);
@@ -109,7 +111,8 @@ private:
     template <class Fn>
     void ForEachLine(const TextDraw& t, const TextLayout& l, float scale, Fn&& fn);
     int LineWidth(TTF_Font* font, const std::string& line);
-    void FillRoundedRect(const SDL_FRect& box, float radiusPx);
+    void FillRoundedRect(const SDL_FRect& box, float radiusPx, Color c);
+    void FillSpans(const std::vector<SDL_Rect>& spans, Color c);
     bool Visible(float x0, float y0, float x1, float y1) const;
     bool DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color c, bool roundCaps);
     void AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rect>& spans) const;

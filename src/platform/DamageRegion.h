@@ -1,0 +1,27 @@
+#pragma once
+// The part of a frame that must be drawn again, as a few rectangles rather than one: a marker
+// changing on the field and a caption changing at the top redraw two small boxes, not the
+// whole screen between them. DrawList fills one per frame from the commands that changed.
+#include <cstddef>
+#include <vector>
+
+#include "platform/Math.h"
+
+class DamageRegion {
+public:
+    // More rectangles cost a pass over the frame's commands each; beyond this many the two
+    // that waste least when joined are joined.
+    static constexpr size_t kMaxRects = 8;
+
+    void Clear() { rects_.clear(); }
+    // Adds the whole pixels covering `r` (origin bottom-left), within `bounds`.
+    void Add(const RectF& r, const RectF& bounds);
+    // Whole-pixel rectangles that do not overlap, together covering everything added.
+    const std::vector<RectF>& Rects() const { return rects_; }
+    float Area() const;
+    bool Empty() const { return rects_.empty(); }
+
+private:
+    void Insert(RectF r);
+    std::vector<RectF> rects_;
+};
