@@ -71,8 +71,9 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
     return false;
 }
 
-void DrawList::Begin(Color background) {
+void DrawList::Begin(Color background, Vector2 screen) {
     count_ = 0;
+    screen_ = {0, 0, screen.x, screen.y};
     background_ = background;
     clipped_ = false;
     transient_ = 1;
@@ -88,8 +89,11 @@ void DrawList::Push(DrawCommand c, RectF bounds) {
     c.clipped = clipped_;
     c.clip = clip_;
     // A pixel of margin: the rasterizers round to pixel centres and smooth edges.
-    c.bounds = Grow(bounds, 1);
+    c.bounds = Intersect(Grow(bounds, 1), screen_);
     if (clipped_) c.bounds = Intersect(c.bounds, PixelAligned(clip_));
+    // Nothing of it shows, now or in a damaged redraw: the collection scrolls thousands of
+    // lines out of sight.
+    if (Empty(c.bounds)) return;
     c.hash = HashOf(c);
     if (count_ < now_.size()) now_[count_] = std::move(c);
     else now_.push_back(std::move(c));

@@ -31,8 +31,9 @@ struct DrawCommand {
 
 class DrawList {
 public:
-    // Recording: the commands of one frame, in drawing order.
-    void Begin(Color background);
+    // Recording: the commands of one frame, in drawing order, on an output of `screen` pixels.
+    // Commands that touch no pixel of it (scrolled out of sight, clipped away) are left out.
+    void Begin(Color background, Vector2 screen);
     void SetClip(const RectF* clip);
     void SetTransientScale(float s) { transient_ = s; }
     void Fill(RenderBackend& b, const RectF& r, Color c, float radius);
@@ -61,6 +62,7 @@ private:
     Color background_{}, beforeBackground_{};
     bool clipped_ = false;
     RectF clip_;
+    RectF screen_;
     float transient_ = 1;
     const RenderBackend* drawnOn_ = nullptr;
     Vector2 drawnSize_{};

@@ -483,7 +483,7 @@ void World::Render(RenderBackend& backend, bool whole) {
     transientDrawn_ = false;
     if (drawLists_.size() > 4 && !drawLists_.count(&backend)) drawLists_.clear();  // backends of ended tests
     DrawList& list = drawLists_[&backend];
-    list.Begin(camera_.background);
+    list.Begin(camera_.background, backend.OutputSize());
     const float ppu = camera_.PixelsPerUnit();
 
     std::vector<Vector2> px;

@@ -108,7 +108,7 @@ struct Box {
 };
 
 std::vector<RectF> Replayed(DrawList& list, DamageRecorder& b, const std::vector<Box>& boxes) {
-    list.Begin({255, 255, 255, 255});
+    list.Begin({255, 255, 255, 255}, b.OutputSize());
     for (const Box& box : boxes) list.Fill(b, {box.x, box.y, 20, 20}, box.c, 0);
     b.drawn.clear();
     list.Replay(b, false);

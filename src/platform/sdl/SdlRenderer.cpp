@@ -294,6 +294,14 @@ SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) 
     SDL_Surface* image = SDL_ConvertSurfaceFormat(s, direct_->format->format, 0);
     SDL_FreeSurface(s);
     if (!image) return {};
+    // The SVG loader keeps the picture's aspect and raster art comes at its own size: stretched
+    // once here, the picture is then copied as it is on every frame instead of scaled.
+    if ((image->w != w || image->h != h) && surface_blend::Supports(direct_)) {
+        if (SDL_Surface* sized = surface_blend::Resample(image, w, h)) {
+            SDL_FreeSurface(image);
+            image = sized;
+        }
+    }
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(image, 1);
     return {nullptr, image, w, h, nullptr, {}};

@@ -19,6 +19,22 @@ bool Within(SDL_Rect& r, const SDL_Surface* target, const SDL_Rect* clip) {
     return !clip || SDL_IntersectRect(&r, clip, &r);
 }
 
+// Samples `source` for a destination of to.w x to.h placed at to.x, to.y: the pixel under each
+// destination pixel's centre.
+bool SetScale(pixman_image_t* source, const SDL_Rect& to) {
+    const double sx = static_cast<double>(pixman_image_get_width(source)) / to.w;
+    const double sy = static_cast<double>(pixman_image_get_height(source)) / to.h;
+    pixman_f_transform_t f{};
+    f.m[0][0] = sx, f.m[0][2] = -to.x * sx;
+    f.m[1][1] = sy, f.m[1][2] = -to.y * sy;
+    f.m[2][2] = 1;
+    pixman_transform_t t;
+    if (!pixman_transform_from_pixman_f_transform(&t, &f)) return false;
+    pixman_image_set_transform(source, &t);
+    pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    return true;
+}
+
 uint8_t Times(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 }  // namespace
 
@@ -43,6 +59,31 @@ void FillRects(SDL_Surface* target, const SDL_Rect* rects, int count, Color c, c
     if (!dst) return;
     pixman_image_fill_boxes(PIXMAN_OP_OVER, dst, &colour, static_cast<int>(boxes.size()), boxes.data());
     pixman_image_unref(dst);
+}
+
+SDL_Surface* Resample(SDL_Surface* picture, int w, int h) {
+    if (picture->format->format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    bool done = false;
+    if (SDL_LockSurface(picture) == 0) {
+        pixman_image_t* from = Wrap(picture);
+        pixman_image_t* to = Wrap(out);
+        // SRC with the nearest pixel copies pixels as they are: no blending, so the colours
+        // need not be premultiplied.
+        if (from && to && SetScale(from, {0, 0, w, h})) {
+            pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, 0, 0, 0, 0, 0, 0, w, h);
+            done = true;
+        }
+        if (from) pixman_image_unref(from);
+        if (to) pixman_image_unref(to);
+        SDL_UnlockSurface(picture);
+    }
+    if (!done) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
 }
 
 pixman_image* MakeSource(SDL_Surface* picture, Color tint) {
@@ -73,7 +114,6 @@ pixman_image* MakeSource(SDL_Surface* picture, Color tint) {
         out = nullptr;
     }
     if (argb != picture) SDL_FreeSurface(argb);
-    if (out) pixman_image_set_filter(out, PIXMAN_FILTER_NEAREST, nullptr, 0);
     return out;
 }
 
@@ -85,17 +125,7 @@ void Composite(SDL_Surface* target, pixman_image* source, const SDL_Rect& to, ui
     if (!source || to.w <= 0 || to.h <= 0 || alpha == 0) return;
     SDL_Rect area = to;
     if (!Within(area, target, clip)) return;
-    // Destination pixel (x, y) samples the source at ((x - to.x) * sw / to.w, ...): the
-    // picture's own coordinates, whatever part of it is drawn.
-    const double sx = static_cast<double>(pixman_image_get_width(source)) / to.w;
-    const double sy = static_cast<double>(pixman_image_get_height(source)) / to.h;
-    pixman_f_transform_t f{};
-    f.m[0][0] = sx, f.m[0][2] = -to.x * sx;
-    f.m[1][1] = sy, f.m[1][2] = -to.y * sy;
-    f.m[2][2] = 1;
-    pixman_transform_t t;
-    if (!pixman_transform_from_pixman_f_transform(&t, &f)) return;
-    pixman_image_set_transform(source, &t);
+    if (!SetScale(source, to)) return;
     pixman_image_t* mask = nullptr;
     if (alpha != 255) {
         const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(alpha * 257)};
