@@ -25,9 +25,17 @@ void Mesh2D::AddDisc(Vector2 centre, float radius) {
     for (int i = 0; i < n; ++i) indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
 }
 
+// Whether the box around a..b grown by `reach` misses the kept rectangle.
+bool Mesh2D::Outside(Vector2 a, Vector2 b, float reach) const {
+    if (!keep_) return false;
+    return std::max(a.x, b.x) + reach < keep_->x || std::min(a.x, b.x) - reach > keep_->x + keep_->w ||
+           std::max(a.y, b.y) + reach < keep_->y || std::min(a.y, b.y) - reach > keep_->y + keep_->h;
+}
+
 void Mesh2D::AddSolid(const std::vector<Vector2>& pts, float hw, bool roundCaps) {
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         Vector2 a = pts[i], b = pts[i + 1];
+        if (Outside(a, b, 2 * hw)) continue;  // square ends reach hw further
         Vector2 d = b - a;
         float len = d.Length();
         if (len < 1e-4f) continue;
@@ -41,18 +49,23 @@ void Mesh2D::AddSolid(const std::vector<Vector2>& pts, float hw, bool roundCaps)
         AddQuad(a + n, b + n, b - n, a - n);
     }
     // Round joins keep corners closed whatever the angle.
-    for (size_t i = 1; i + 1 < pts.size(); ++i) AddDisc(pts[i], hw);
+    auto disc = [&](Vector2 c) {
+        if (!Outside(c, c, hw)) AddDisc(c, hw);
+    };
+    for (size_t i = 1; i + 1 < pts.size(); ++i) disc(pts[i]);
     if (roundCaps && !pts.empty()) {
-        AddDisc(pts.front(), hw);
-        if (pts.size() > 1) AddDisc(pts.back(), hw);
+        disc(pts.front());
+        if (pts.size() > 1) disc(pts.back());
     }
 }
 
-void Mesh2D::AddPolyline(const std::vector<Vector2>& pts, float widthPx, float dashPx, bool roundCaps) {
+void Mesh2D::AddPolyline(const std::vector<Vector2>& pts, float widthPx, float dashPx, bool roundCaps, const RectF* keep) {
     if (pts.size() < 2 || widthPx <= 0) return;
+    keep_ = keep;
     float hw = widthPx / 2;
     if (dashPx <= 0) {
         AddSolid(pts, hw, roundCaps);
+        keep_ = nullptr;
         return;
     }
     // Walk the path; the dash pattern runs on across corners.
@@ -83,4 +96,5 @@ void Mesh2D::AddPolyline(const std::vector<Vector2>& pts, float widthPx, float d
         }
     }
     if (on && dash.size() > 1) AddSolid(dash, hw, roundCaps);
+    keep_ = nullptr;
 }

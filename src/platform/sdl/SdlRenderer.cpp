@@ -87,12 +87,15 @@ void SdlRenderer::WarnOnce(const std::string& line) {
 // Off-screen work is skipped before any geometry is built (the collection draws thousands of
 // lines, most of them scrolled out of sight).
 bool SdlRenderer::Visible(float x0, float y0, float x1, float y1) const {
-    float left = 0, right = size_.x, bottom = 0, top = size_.y;
-    if (clip_) {
-        left = static_cast<float>(clip_->x), right = static_cast<float>(clip_->x + clip_->w);
-        top = size_.y - static_cast<float>(clip_->y), bottom = size_.y - static_cast<float>(clip_->y + clip_->h);
-    }
-    return x1 >= left && x0 <= right && y1 >= bottom && y0 <= top;
+    const RectF v = VisibleArea();
+    return x1 >= v.x && x0 <= v.x + v.w && y1 >= v.y && y0 <= v.y + v.h;
+}
+
+// The output within the clip (pixels, origin bottom-left).
+RectF SdlRenderer::VisibleArea() const {
+    if (!clip_) return {0, 0, size_.x, size_.y};
+    return {static_cast<float>(clip_->x), size_.y - static_cast<float>(clip_->y + clip_->h), static_cast<float>(clip_->w),
+            static_cast<float>(clip_->h)};
 }
 
 void SdlRenderer::Clear(Color c) {
@@ -554,10 +557,11 @@ void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Co
     }
     const float reach = widthPx;  // half the width, and as much again for square ends
     if (!Visible(x0 - reach, y0 - reach, x1 + reach, y1 + reach)) return;
+    const RectF visible = VisibleArea();
     FlushClear();
     if (dashPx <= 0 && px.size() == 2 && DrawStraightSegment(px[0], px[1], widthPx, c, roundCaps)) return;
     Mesh2D mesh;
-    mesh.AddPolyline(px, widthPx, dashPx, roundCaps);
+    mesh.AddPolyline(px, widthPx, dashPx, roundCaps, &visible);
     RenderMesh(renderer_, mesh, c, size_.y);
 }
 

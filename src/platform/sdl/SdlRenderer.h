@@ -114,6 +114,7 @@ private:
     void FillRoundedRect(const SDL_FRect& box, float radiusPx, Color c);
     void FillSpans(const std::vector<SDL_Rect>& spans, Color c);
     bool Visible(float x0, float y0, float x1, float y1) const;
+    RectF VisibleArea() const;
     bool DrawStraightSegment(Vector2 a, Vector2 b, float widthPx, Color c, bool roundCaps);
     void AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rect>& spans) const;
     SDL_FRect ToSdl(const RectF& r) const { return {r.x, size_.y - (r.y + r.h), r.w, r.h}; }
