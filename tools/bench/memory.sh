@@ -17,15 +17,18 @@ mkdir -p "$work/marks"
 "$build/gridpaper" --headless --size 540x960 --offline --data-dir "$work/data" --script "$work/all.txt" \
   2>"$work/log" &
 game=$!
-kb() { awk -v k="$1" '$1 == k":" {print $2}' "/proc/$game/status" 2>/dev/null || true; }
+# One read of the status file per sample: the peak, the resident size and its split into
+# anonymous memory (the heap, the game's own) and file pages (code and fonts paged in as more
+# of them gets used), all of the same moment, so the split adds up to the resident size.
+sample() { awk '$1 ~ /^(VmHWM|VmRSS|RssAnon|RssFile):$/ { v[$1] = $2 }
+  END { if ("VmRSS:" in v) print v["VmHWM:"], v["VmRSS:"], v["RssAnon:"], v["RssFile:"] }' "/proc/$game/status" 2>/dev/null || true; }
 first="" last="" peak=0 samples=0
 while kill -0 "$game" 2>/dev/null; do
-  rss=$(kb VmRSS) hwm=$(kb VmHWM)
-  [[ -n $hwm && $hwm -gt $peak ]] && peak=$hwm
-  # Resident size split into anonymous memory (the heap, the game's own) and file pages
-  # (code and fonts paged in as more of them gets used).
-  [[ -z $first && -e $work/marks/first.png && -n $rss ]] && first="$rss $(kb RssAnon) $(kb RssFile)"
-  [[ -z $last && -e $work/marks/last.png && -n $rss ]] && last="$rss $(kb RssAnon) $(kb RssFile)"
+  read -r hwm rss anon file < <(sample) || true
+  [[ -n ${hwm:-} && $hwm -gt $peak ]] && peak=$hwm
+  [[ -z $first && -e $work/marks/first.png && -n ${rss:-} ]] && first="$rss $anon $file"
+  [[ -z $last && -e $work/marks/last.png && -n ${rss:-} ]] && last="$rss $anon $file"
+  hwm="" rss=""
   samples=$((samples + 1))
   sleep 0.02
 done
