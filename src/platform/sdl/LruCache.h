@@ -34,6 +34,16 @@ public:
         while (weight_ > capacity_ && order_.size() > 1) Drop(std::prev(order_.end()));
         return order_.front().value;
     }
+    // More weight for the entry of `key` (it grew: a second picture made for it), evicting the
+    // oldest others beyond the capacity.
+    void AddWeight(const Key& key, size_t more) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return;
+        order_.splice(order_.begin(), order_, it->second);
+        it->second->weight += more;
+        weight_ += more;
+        while (weight_ > capacity_ && order_.size() > 1) Drop(std::prev(order_.end()));
+    }
     // A new capacity; entries beyond it go at once.
     void SetCapacity(size_t capacity) {
         capacity_ = capacity ? capacity : 1;

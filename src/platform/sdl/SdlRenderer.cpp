@@ -248,8 +248,8 @@ std::optional<float> SdlRenderer::SpriteAspect(const std::string& sprite) {
     return aspect;
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite, int w, int h) {
-    std::string key = sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
+const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite, int w, int h, std::string& key) {
+    key = sprite + '@' + std::to_string(w) + 'x' + std::to_string(h);
     if (auto* t = sprites_.Find(key)) return t;
     SDL_Surface* s = LoadSpriteSurface(sprite, w, h);
     if (!s) {
@@ -284,9 +284,10 @@ void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color t
     // Rasterized at the size laid out; a passing tween scale stretches that picture.
     int w = std::max(1, static_cast<int>(std::lround(r.w / transient_)));
     int h = std::max(1, static_cast<int>(std::lround(r.h / transient_)));
-    const CachedTexture* t = SpriteTexture(sprite, w, h);
+    std::string key;
+    const CachedTexture* t = SpriteTexture(sprite, w, h, key);
     if (!t) return;
-    Copy(*t, ToSdl(r), tint);
+    if (size_t more = Copy(*t, ToSdl(r), tint)) sprites_.AddWeight(key, more);
 }
 
 SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) {
@@ -310,14 +311,15 @@ SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) 
     return {nullptr, image, w, h, nullptr, {}};
 }
 
-void SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) {
+size_t SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) {
     FlushClear();
     if (t.texture) {
         SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(t.texture, mod.a);
         SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
-        return;
+        return 0;
     }
+    size_t made = 0;
     SDL_RenderFlush(renderer_);  // what was drawn before goes first
     SDL_SetSurfaceColorMod(t.surface, mod.r, mod.g, mod.b);
     SDL_SetSurfaceAlphaMod(t.surface, mod.a);
@@ -330,16 +332,21 @@ void SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) 
         SDL_BlitSurface(t.surface, nullptr, direct_, &to);
     } else if (surface_blend::Supports(direct_)) {
         const Color tint{mod.r, mod.g, mod.b, 255};
+        const bool counted = t.scaled != nullptr;  // a copy in another tint weighs the same
         if (t.scaled && !(t.scaledTint == tint)) {
             surface_blend::Release(t.scaled);
             t.scaled = nullptr;
         }
-        if (!t.scaled) t.scaled = surface_blend::MakeSource(t.surface, tint), t.scaledTint = tint;
+        if (!t.scaled) {
+            t.scaled = surface_blend::MakeSource(t.surface, tint), t.scaledTint = tint;
+            if (t.scaled && !counted) made = TextureBytes(t.surface->w, t.surface->h);
+        }
         surface_blend::Composite(direct_, t.scaled, to, mod.a, clip_ ? &*clip_ : nullptr);
     } else {
         SDL_BlitScaled(t.surface, nullptr, direct_, &to);
     }
     SDL_SetClipRect(direct_, nullptr);
+    return made;
 }
 
 // ---------------------------------------------------------------- text
@@ -418,8 +425,9 @@ std::vector<std::string> SdlRenderer::LayoutLines(const std::string& text, TTF_F
     return lines;
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& line, int sizePx, Color c, bool bold) {
-    std::string key = std::to_string(sizePx) + (bold ? "b" : "r") + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const std::string& line, int sizePx, Color c, bool bold,
+                                                           std::string& key) {
+    key = std::to_string(sizePx) + (bold ? "b" : "r") + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
                       std::to_string(c.b) + '|' + line;
     if (auto* t = texts_.Find(key)) return t;
     TTF_Font* font = Font(sizePx, bold);
@@ -538,12 +546,13 @@ void SdlRenderer::DrawText(const TextDraw& t) {
     const TextLayout* l = Layout(rest);
     if (!l) return;
     ForEachLine(t, *l, transient_, [&](size_t i, const SDL_FRect& dst) {
-        const CachedTexture* tex = TextTexture(l->lines[i], l->size, t.color, t.bold);
+        std::string key;
+        const CachedTexture* tex = TextTexture(l->lines[i], l->size, t.color, t.bold, key);
         if (!tex) return;
         SDL_FRect d = dst;
         if (transient_ == 1) d.w = static_cast<float>(tex->w), d.h = static_cast<float>(tex->h);
         else d.w = static_cast<float>(tex->w) * transient_, d.h = static_cast<float>(tex->h) * transient_;
-        Copy(*tex, d, {255, 255, 255, t.color.a});
+        if (size_t more = Copy(*tex, d, {255, 255, 255, t.color.a})) texts_.AddWeight(key, more);
     });
 }
 

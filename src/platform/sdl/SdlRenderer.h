@@ -84,10 +84,12 @@ private:
         void Release();
     };
     CachedTexture MakeImage(SDL_Surface* s, int w, int h);
-    void Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod);
+    // Returns the bytes of a scaled copy it had to make (0: none), for the cache's weight.
+    size_t Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod);
     TTF_Font* Font(int sizePx, bool bold);
-    const CachedTexture* SpriteTexture(const std::string& sprite, int w, int h);
-    const CachedTexture* TextTexture(const std::string& line, int sizePx, Color c, bool bold);
+    // `key` is set to the texture's key in its cache.
+    const CachedTexture* SpriteTexture(const std::string& sprite, int w, int h, std::string& key);
+    const CachedTexture* TextTexture(const std::string& line, int sizePx, Color c, bool bold, std::string& key);
     std::optional<float> SpriteAspect(const std::string& sprite);
     SDL_Surface* LoadSpriteSurface(const std::string& sprite, int w, int h);
     struct SpriteFile {
