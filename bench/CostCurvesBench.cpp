@@ -40,7 +40,7 @@ BENCHMARK(BM_CurveCollectionScroll_ByPictures)->Arg(10)->Arg(30)->Arg(60)->Arg(1
 // The first `pictures` levels of the game passed and collected, Easy first.
 void Collect(int pictures) {
     StateManager* s = StateManager::GetInstance();
-    for (const DifficultyRow& d : kDifficulties) {
+    for (const DifficultyRow& d : Difficulties::All()) {
         auto& collected = s->collectionsModif[LevelIndex(d.level)].collections;
         auto& passed = s->passedLevels[LevelIndex(d.level)].levels;
         collected.clear();
