@@ -22,13 +22,7 @@ BENCHMARK(BM_CurveFieldDrag_ByLinesDrawn)->DenseRange(0, 50, 10)->Arg(59)->Unit(
 void BM_CurveFieldRedraw_ByLinesDrawn(benchmark::State& state) {
     MidPicture field(static_cast<int>(state.range(0)));
     if (!field.error.empty()) return state.SkipWithError(field.error.c_str());
-    World& world = field.game.world;
-    for (auto _ : state) {
-        world.BeginFrame(HeadlessLoop::kFrameSeconds);
-        world.UpdatePhase();
-        world.Render(field.game.loop->Backend(), true);
-        world.EndFrame();
-    }
+    for (auto _ : state) field.RedrawWhole();
 }
 BENCHMARK(BM_CurveFieldRedraw_ByLinesDrawn)->DenseRange(0, 50, 10)->Arg(59)->Unit(benchmark::kMillisecond);
 

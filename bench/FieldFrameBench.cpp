@@ -38,14 +38,7 @@ BENCHMARK(BM_FieldFrame_Dragging_1080x1920)->Unit(benchmark::kMillisecond);
 void BM_FieldFrame_Redraw_1080x1920(benchmark::State& state) {
     MidDrawing field;
     if (!field.error.empty()) return state.SkipWithError(field.error.c_str());
-    World& world = field.game.world;
-    for (auto _ : state) {
-        // Drawn whole: an unchanged frame has no damage, so a plain step would draw nothing.
-        world.BeginFrame(HeadlessLoop::kFrameSeconds);
-        world.UpdatePhase();
-        world.Render(field.game.loop->Backend(), true);
-        world.EndFrame();
-    }
+    for (auto _ : state) field.RedrawWhole();
 }
 BENCHMARK(BM_FieldFrame_Redraw_1080x1920)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -45,6 +45,14 @@ struct MidPicture {
         if (pa) from = *pa;
         if (pb) to = *pb;
     }
+    // One frame drawn whole: an unchanged frame has no damage, so a plain step would draw nothing.
+    void RedrawWhole() {
+        World& world = game.world;
+        world.BeginFrame(HeadlessLoop::kFrameSeconds);
+        world.UpdatePhase();
+        world.Render(game.loop->Backend(), true);
+        world.EndFrame();
+    }
     InputEvent Move(bool there) const {
         InputEvent e{};
         e.type = InputEvent::Type::Move;
