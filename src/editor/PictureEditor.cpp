@@ -14,6 +14,7 @@
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/TextField.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 
@@ -38,12 +39,50 @@ Vector2 PictureEditor::Local(float gx, float gy) const {
 
 void PictureEditor::SetRange(Level range) {
     draft_ = PictureDraft(range);
-    title_ = OwnPictures::DefaultTitle(OwnPictures::List(), LocalizationManager::GetLocalizedString(kTable, "defaultName"));
-    if (nameText) nameText->SetText(title_);
+    defaultTitle_ = OwnPictures::DefaultTitle(OwnPictures::List(), LocalizationManager::GetLocalizedString(kTable, "defaultName"));
+    if (!nameTyped_) title_ = defaultTitle_;
+    ShowName();
     if (statusText) statusText->SetText("");
     DrawGrid();
     ShowColour();
     Redraw();
+}
+
+void PictureEditor::ShowName() {
+    if (nameField) {
+        if (nameField->Text() != title_ && !nameField->Editing()) nameField->SetText(title_);
+    } else if (nameText) {
+        nameText->SetText(title_);
+    }
+}
+
+void PictureEditor::EditName() {
+    if (!nameField || nameField->Editing()) return;
+    Feedback();
+    // The default name stands in until the player types one: typing replaces it, and a name
+    // left empty gets it back (NameDone).
+    if (!nameTyped_) nameField->SetText("");
+    nameField->BeginEdit();
+}
+
+void PictureEditor::NameTyped(const std::string& text) {
+    title_ = text;
+    nameTyped_ = true;
+    if (statusText) statusText->SetText("");
+}
+
+void PictureEditor::NameDone() {
+    // A name typed away to nothing (or to spaces) becomes the default again.
+    const std::string name = NameToSave();
+    nameTyped_ = name != defaultTitle_;
+    title_ = name;
+    ShowName();
+}
+
+std::string PictureEditor::NameToSave() const {
+    const size_t a = title_.find_first_not_of(' ');
+    if (a == std::string::npos) return defaultTitle_;
+    return title_.substr(a, title_.find_last_not_of(' ') - a + 1);
 }
 
 void PictureEditor::DrawGrid() {
@@ -146,7 +185,9 @@ void PictureEditor::Save() {
         if (statusText) statusText->SetText(LocalizationManager::GetLocalizedString(kTable, "nothingToSave"));
         return;
     }
-    std::string path = OwnPictures::Save(title_, draft_.ToLevelJson(title_));
+    if (nameField) nameField->EndEdit();
+    const std::string name = NameToSave();
+    std::string path = OwnPictures::Save(name, draft_.ToLevelJson(name));
     if (path.empty()) {
         Log::Error("The picture could not be saved in " + OwnPictures::Folder());
         if (statusText) statusText->SetText(LocalizationManager::GetLocalizedString(kTable, "saveFailed"));
@@ -154,9 +195,10 @@ void PictureEditor::Save() {
     }
     Log::Info("Own picture saved: " + path);
     std::string text = LocalizationManager::GetLocalizedString(kTable, "saved");
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, title_);
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
     if (statusText) statusText->SetText(text);
     // The next picture starts blank under the next free name.
+    nameTyped_ = false;
     SetRange(draft_.Range());
     if (statusText) statusText->SetText(text);
 }

@@ -17,6 +17,7 @@
 
 class Node;
 class Image;
+class TextField;
 class TextLabel;
 
 class PictureEditor : public ComponentT<PictureEditor>, public IPointerHandler, public IInjectable {
@@ -28,6 +29,7 @@ public:
     Node* lines = nullptr;
     Node* grid = nullptr;
     TextLabel* nameText = nullptr;
+    TextField* nameField = nullptr;        // the name the player types (shows in nameText)
     TextLabel* statusText = nullptr;
     std::vector<Image*> colourImages;       // the colour buttons, by ColorIndex
     std::vector<std::string> colourSprites;  // their sprite when chosen ("<sprite>_outline" otherwise)
@@ -48,6 +50,12 @@ public:
 
     const PictureDraft& Draft() const { return draft_; }
     const std::string& Title() const { return title_; }
+    // The name field: what the player typed; an empty name goes back to the next free default.
+    void EditName();
+    void NameTyped(const std::string& text);
+    void NameDone();
+    // The name a save would use: the typed one without outer spaces, else the default.
+    std::string NameToSave() const;
 
 private:
     void Redraw();
@@ -55,6 +63,10 @@ private:
     Vector2 Local(float gx, float gy) const;  // grid -> the field's local units
     void Feedback();
     void ShowColour();
+    void ShowName();
+
+    std::string defaultTitle_;
+    bool nameTyped_ = false;  // the player typed a name of their own: a range change keeps it
 
     PictureDraft draft_;
     std::string title_;

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/TextField.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 #include "widgets/LocalizedLabel.h"
@@ -20,6 +21,7 @@ using namespace menu_parts;
 namespace {
 constexpr const char* kTable = "Editor";
 constexpr float kField = 600;
+constexpr size_t kNameMaxChars = 30;  // what fits the name box, the level blocks and a file name
 const char* const kSwatches[kColorCount] = {"sprites/swatch_red",  "sprites/swatch_orange", "sprites/swatch_yellow",
                                             "sprites/swatch_green", "sprites/swatch_cyan", "sprites/swatch_blue",
                                             "sprites/swatch_violet"};
@@ -42,8 +44,23 @@ void BuildPictureEditor(World& world, Node* root) {
                Bound(editor, &PictureEditor::Back));
     TextLabel* title = TableText(canvas, "Title", kTable, "title", 56, {440, 90}, ui::kTop, {0, -kTopButtonInset}, kTextColor);
     title->bold = true;
-    editor->nameText = ui::Text(canvas, "PictureName", "", 42, {600, 60}, ui::kTop, {0, -160}, ToColor(kAccentDarkColor));
+    // The name, typed on the keyboard: a white box with a blue rim that says "type here".
+    const Vector2 nameBox{560, 78};
+    ui::Panel(canvas, "NameRim", {nameBox.x + 8, nameBox.y + 8}, kAccent, ui::kTop, {0, -160}, 22);
+    Button* nameButton = ui::MakeButton(canvas, "EditorNameField", nameBox, ui::kTop, {0, -160}, "", nullptr, "", 42,
+                                        Color::White());
+    nameButton->pressAnimation = false;
+    nameButton->GetNode()->GetComponent<Image>()->cornerRadius = 18;
+    editor->nameText = ui::Text(nameButton->GetNode(), "PictureName", "", 42, {nameBox.x - 40, nameBox.y - 10}, ui::kCenter, {},
+                                ToColor(kAccentDarkColor));
     editor->nameText->bold = true;
+    auto* nameField = nameButton->GetNode()->AddComponent<TextField>();
+    nameField->label = editor->nameText;
+    nameField->maxChars = kNameMaxChars;
+    nameField->onChanged = [editor](const std::string& text) { editor->NameTyped(text); };
+    nameField->onDone = [editor] { editor->NameDone(); };
+    nameButton->onClick = [editor] { editor->EditName(); };
+    editor->nameField = nameField;
 
     // One button per difficulty's range, centred in a row: "0 … 5", "−5 … 5".
     const auto& rows = Difficulties::All();
