@@ -14,12 +14,14 @@
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/ScriptHooks.h"
 #include "platform/TextField.h"
 #include "platform/TextLabel.h"
 #include "platform/World.h"
 
 namespace {
 constexpr const char* kTable = "Editor";
+const PictureEditor* g_hooked = nullptr;
 }
 
 void PictureEditor::InjectFrom(Container& c) { Construct(c.Resolve<IVibrationService>()); }
@@ -28,6 +30,31 @@ void PictureEditor::Start() {
     soundPlayer_ = StateManager::GetInstance()->soundPlayer;
     SetRange(Level::Easy);
     ShowColour();
+}
+
+void PictureEditor::OnEnable() {
+    g_hooked = this;
+    Handle<PictureEditor> self(this);
+    ScriptHooks::gridToScreen = [self](Vector2 grid) -> std::optional<Vector2> {
+        const PictureEditor* editor = self.Get();
+        return editor ? editor->GridToScreen(grid) : std::nullopt;
+    };
+}
+
+void PictureEditor::OnDestroy() {
+    if (g_hooked != this) return;
+    g_hooked = nullptr;
+    ScriptHooks::gridToScreen = nullptr;
+}
+
+std::optional<Vector2> PictureEditor::GridToScreen(Vector2 grid) const {
+    const float lo = static_cast<float>(draft_.Min()), hi = static_cast<float>(draft_.Max());
+    if (grid.x < lo || grid.x > hi || grid.y < lo || grid.y > hi) return std::nullopt;
+    const RectF r = GetNode()->WorldRect();
+    if (r.w <= 0 || GetNode()->Size().x <= 0) return std::nullopt;
+    const float perUnit = r.w / GetNode()->Size().x;
+    const Vector2 local = Local(grid.x, grid.y);
+    return r.Center() + Vector2{local.x * perUnit, local.y * perUnit};
 }
 
 void PictureEditor::Feedback() { ClickFeedback(soundPlayer_, _vibrationService); }
@@ -205,5 +232,25 @@ void PictureEditor::Save() {
 
 void PictureEditor::Back() {
     Feedback();
+    if (nameField) nameField->EndEdit();
+    if (!draft_.Empty() && leaveQuestion) {
+        leaveQuestion->SetActive(true);
+        return;
+    }
     World::Current().LoadScene(SceneIndex::MainMenu);
+}
+
+bool PictureEditor::Asking() const { return leaveQuestion && leaveQuestion->ActiveSelf(); }
+
+void PictureEditor::Leave() {
+    if (!Asking()) return;
+    Feedback();
+    leaveQuestion->SetActive(false);
+    World::Current().LoadScene(SceneIndex::MainMenu);
+}
+
+void PictureEditor::KeepDrawing() {
+    if (!Asking()) return;
+    Feedback();
+    leaveQuestion->SetActive(false);
 }

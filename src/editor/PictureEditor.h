@@ -4,6 +4,7 @@
 // controls, and the lines redrawn on the field after every change. Saving writes a level file
 // into the data folder's pictures/ folder (OwnPictures).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,15 @@ public:
     TextLabel* nameText = nullptr;
     TextField* nameField = nullptr;        // the name the player types (shows in nameText)
     TextLabel* statusText = nullptr;
+    Node* leaveQuestion = nullptr;          // asked before unsaved lines are left behind
     std::vector<Image*> colourImages;       // the colour buttons, by ColorIndex
     std::vector<std::string> colourSprites;  // their sprite when chosen ("<sprite>_outline" otherwise)
 
     void Construct(std::shared_ptr<IVibrationService> v) { _vibrationService = std::move(v); }
     void InjectFrom(Container& c) override;
     void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
@@ -46,9 +50,17 @@ public:
     void Lift();
     void Undo();
     void Save();
+    // The back button and the back key: with lines not saved yet, asks first (leaveQuestion);
+    // otherwise back to the main menu.
     void Back();
+    void Leave();        // "Leave" in the question: the lines are dropped
+    void KeepDrawing();  // "Keep drawing", or Back while it asks
+    bool Asking() const;
 
     const PictureDraft& Draft() const { return draft_; }
+    // The pixel (origin bottom-left) of a node of the grid; nullopt outside the range. Scripts'
+    // grid-* commands reach the editor's grid through it.
+    std::optional<Vector2> GridToScreen(Vector2 grid) const;
     const std::string& Title() const { return title_; }
     // The name field: what the player typed; an empty name goes back to the next free default.
     void EditName();

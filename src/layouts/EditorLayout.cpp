@@ -5,7 +5,9 @@
 
 #include "drawing/Palette.h"
 #include "editor/PictureEditor.h"
+#include "layouts/EditorLeaveLayout.h"
 #include "layouts/MenuScreenParts.h"
+#include "menus/BackKey.h"
 #include "layouts/UiBuilder.h"
 #include "model/Difficulties.h"
 #include "platform/Button.h"
@@ -100,4 +102,8 @@ void BuildPictureEditor(World& world, Node* root) {
     }
     editor->statusText = ui::Text(canvas, "EditorStatus", "", 30, {680, 80}, ui::kTop, {0, row - 100}, ToColor(kAxisColor));
     editor->statusText->wrap = true;
+
+    BuildEditorLeaveQuestion(canvas, editor);
+    // The back key: the name's keyboard first, then the question, then the screen's back.
+    field->AddComponent<BackKey>()->screenBack = [editor] { editor->Back(); };
 }
