@@ -27,6 +27,8 @@ TextLabel* Localized(TextLabel* label, const char* table, const char* key) {
     return label;
 }
 
+}  // namespace
+
 // A full-screen shade that takes every tap, with a white card in the middle.
 Node* Modal(Node* canvas, const std::string& name, Vector2 card, Node** cardOut) {
     Image* shade = ui::Panel(canvas, name, canvas->Size(), ToColor(kDimColor, 150));
@@ -55,6 +57,7 @@ void BuildNotice(Node* canvas, KeepButtons* keep) {
     keep->noticeText = text;
 }
 
+namespace {
 // A square button with an icon and a caption under it.
 Button* IconCaptionButton(Node* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 pos,
                           const std::string& icon, const char* key, KeepButtons* keep, void (KeepButtons::*action)()) {

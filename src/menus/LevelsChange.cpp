@@ -168,6 +168,13 @@ void LevelsChange::ShowOwnPictures() {
     TextUpdate();
 }
 
+void LevelsChange::RefreshOwnPictures() {
+    if (!ownPage) return;
+    BlocksDestroy();
+    OwnBlocksGenerate();
+    TextUpdate();
+}
+
 void LevelsChange::OwnNotice(const std::string& text) {
     if (prompt) prompt->SetActive(text.empty());
     if (!ownNotice) return;
@@ -201,6 +208,17 @@ void LevelsChange::OwnBlocksGenerate() {
         place->SetLocalPosition(place->LocalPosition() + Vector3{0, kOwnTitleLift, 0});
         if (picture.ok) {
             PictureThumbnail::Draw(place, picture.range, picture.picture);
+            if (ownMenuButtonTemplate) {
+                Node* corner = Node::Instantiate(ownMenuButtonTemplate, block);
+                corner->SetActive(true);
+                corner->SetName("OwnPictureMenuButton_" + block->Name());
+                if (auto* b = corner->GetComponent<Button>()) {
+                    const std::string file = picture.file, title = picture.title;
+                    b->onClick = [this, file, title] {
+                        if (onOwnMenu) onOwnMenu(file, title);
+                    };
+                }
+            }
         } else {
             Node* broken = place->AddChild("Broken");
             broken->SetSize({place->Size().x - 20, place->Size().y - 40});

@@ -45,7 +45,7 @@ struct InputEvent {
     float wheel = 0;
     int key = 0;       // for Key: an ASCII code or one of the Key constants
     Vector2 size{};    // for Resize
-    std::string text;  // for Text: what the keyboard typed, UTF-8 (one character or an input method's word)
+    std::string text{};  // for Text: what the keyboard typed, UTF-8 (one character or an input method's word)
 };
 
 namespace Key {

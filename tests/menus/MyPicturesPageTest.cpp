@@ -126,3 +126,65 @@ TEST_F(MyPicturesPageTest, APictureIsPlayedInItsRangeAndItsPageComesBack) {
     EXPECT_TRUE(state->ownPicture.empty());
     EXPECT_EQ(state->level, Level::Hard);
 }
+
+TEST_F(MyPicturesPageTest, APictureIsDeletedOnlyAfterTheQuestionAndABrokenOneHasNoDelete) {
+    WritePicture("Kite.json", Triangle(Level::Medium, "Kite"));
+    WritePicture("Sun.json", Triangle(Level::Easy, "Sun"));
+    WritePicture("Broken.json", R"({"area_size": "0..7", "title": "Boat", "tasks": []})");
+    auto save = FreshSave(0);
+    save["ownPassed"] = {"Kite.json", "Sun.json"};
+    save["ownCollection"] = {"Kite.json", "Sun.json"};
+    OpenPage(save);
+    EXPECT_FALSE(Shown("OwnPictureMenuButton_Broken")) << "a file the game cannot read is never deleted by it";
+
+    Tap("OwnPictureMenuButton_Kite");
+    Frames(1);
+    ASSERT_TRUE(Shown("DeletePictureButton"));
+    EXPECT_EQ(world.ActiveSceneIndex(), 1) << "the corner button opens the card, not the picture";
+    Tap("DeletePictureButton");
+    Frames(1);
+    EXPECT_EQ(Label("Title")->Text(), "Delete “Kite”?");
+    // "Keep", and Back on the question, leave the file where it is.
+    Tap("DeleteConfirmNoButton");
+    Frames(1);
+    EXPECT_TRUE(Shown("DeletePictureButton")) << "back on the card";
+    Tap("DeletePictureButton");
+    Frames(1);
+    scene_drive::Escape(world);
+    Frames(1);
+    EXPECT_FALSE(Shown("DeleteConfirmYesButton"));
+    EXPECT_TRUE(fs::exists(fs::path(data.Path()) / "pictures/Kite.json"));
+
+    Tap("DeletePictureButton");
+    Frames(1);
+    Tap("DeleteConfirmYesButton");
+    Frames(2);
+    EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "pictures/Kite.json"));
+    EXPECT_TRUE(fs::exists(fs::path(data.Path()) / "pictures/Sun.json"));
+    std::vector<std::string> names;
+    for (Node* b : Blocks()) names.push_back(b->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Broken", "Sun"}));
+    EXPECT_EQ(Saved()["ownPassed"], nlohmann::json::array({"Sun.json"})) << "its marks go with it";
+    EXPECT_EQ(Saved()["ownCollection"], nlohmann::json::array({"Sun.json"}));
+    EXPECT_FALSE(Shown("OwnPictureMenu"));
+}
+
+TEST_F(MyPicturesPageTest, ThePrintButtonOfAPictureWritesItsWorksheet) {
+    const fs::path documents = fs::path(data.Path()) / "Documents";
+    fs::create_directories(documents);
+    setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    WritePicture("Kite.json", Triangle(Level::Medium, "Kite"));
+    OpenPage();
+    Tap("OwnPictureMenuButton_Kite");
+    Frames(1);
+    Tap("PrintButton");
+    Frames(1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(documents)) files.push_back(e.path().filename().string());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].find("Kite"), std::string::npos) << files[0];
+    EXPECT_EQ(fs::path(files[0]).extension(), ".pdf");
+    ASSERT_TRUE(Shown("KeepNotice"));
+    EXPECT_FALSE(Shown("OwnPictureMenu")) << "the notice takes the card's place";
+}
