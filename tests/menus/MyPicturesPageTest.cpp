@@ -173,6 +173,7 @@ TEST_F(MyPicturesPageTest, ThePrintButtonOfAPictureWritesItsWorksheet) {
     const fs::path documents = fs::path(data.Path()) / "Documents";
     fs::create_directories(documents);
     setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    Device::SetHeadless(true);  // the sheet is logged, not opened in a viewer
     WritePicture("Kite.json", Triangle(Level::Medium, "Kite"));
     OpenPage();
     Tap("OwnPictureMenuButton_Kite");
@@ -180,6 +181,7 @@ TEST_F(MyPicturesPageTest, ThePrintButtonOfAPictureWritesItsWorksheet) {
     Tap("PrintButton");
     Frames(1);
     unsetenv("XDG_DOCUMENTS_DIR");
+    Device::SetHeadless(false);
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(documents)) files.push_back(e.path().filename().string());
     ASSERT_EQ(files.size(), 1u);
@@ -187,4 +189,5 @@ TEST_F(MyPicturesPageTest, ThePrintButtonOfAPictureWritesItsWorksheet) {
     EXPECT_EQ(fs::path(files[0]).extension(), ".pdf");
     ASSERT_TRUE(Shown("KeepNotice"));
     EXPECT_FALSE(Shown("OwnPictureMenu")) << "the notice takes the card's place";
+    EXPECT_TRUE(Log::Contains("Open link: file://")) << "and the viewer is asked to show it";
 }
