@@ -189,5 +189,6 @@ TEST_F(MyPicturesPageTest, ThePrintButtonOfAPictureWritesItsWorksheet) {
     EXPECT_EQ(fs::path(files[0]).extension(), ".pdf");
     ASSERT_TRUE(Shown("KeepNotice"));
     EXPECT_FALSE(Shown("OwnPictureMenu")) << "the notice takes the card's place";
-    EXPECT_TRUE(Log::Contains("Open link: file://")) << "and the viewer is asked to show it";
+    EXPECT_TRUE(Log::Contains("Open link: " + Device::FileUrl((documents / files[0]).string())))
+        << "and the viewer is asked to show it";
 }
