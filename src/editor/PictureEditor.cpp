@@ -1,5 +1,6 @@
 #include "editor/PictureEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/Palette.h"
@@ -117,10 +118,12 @@ void PictureEditor::DrawGrid() {
     for (Node* child : grid->Children()) Node::Destroy(child);
     const Vector2 size{side, side};
     const int cells = draft_.Max() - draft_.Min();
+    // On a short screen the field is shown scaled down: rulings and numbers keep their size.
+    const float keep = 1 / std::clamp(GetNode()->LocalScale().x, 0.5f, 1.0f);
     for (int i = 0; i <= cells; ++i) {
         const bool axis = draft_.Min() + i == 0;
         const Color c = axis ? ui::ToColor(kAxisColor) : ui::ToColor(kAccentColor, 110);
-        const float w = axis ? 5 : 3;
+        const float w = (axis ? 5 : 3) * keep;
         const Vector2 v = Local(static_cast<float>(draft_.Min() + i), static_cast<float>(draft_.Min() + i));
         const std::string number = std::to_string(i);  // appended: "V" + text warns wrongly at -O3
         ui::Panel(grid, std::string("V") += number, {w, size.y}, c, ui::kCenter, {v.x, 0});
@@ -130,13 +133,18 @@ void PictureEditor::DrawGrid() {
         const std::string n = value < 0 ? "\u2212" + std::to_string(-value) : std::to_string(value);
         const Vector2 origin = Local(0, 0);
         if (draft_.Min() + i != 0 || draft_.Min() == 0) {
-            ui::Text(grid, "NX" + std::to_string(i), n == "0" ? "0" : n, 26, {60, 34}, ui::kCenter, {v.x, origin.y - 24},
-                     ui::ToColor(kAxisColor));
+            ui::Text(grid, "NX" + std::to_string(i), n == "0" ? "0" : n, 26 * keep, Vector2{60, 34} * keep, ui::kCenter,
+                     {v.x, origin.y - 24 * keep}, ui::ToColor(kAxisColor));
             if (draft_.Min() + i != 0)
-                ui::Text(grid, "NY" + std::to_string(i), n, 26, {60, 34}, ui::kCenter, {origin.x - 30, v.y},
-                         ui::ToColor(kAxisColor));
+                ui::Text(grid, "NY" + std::to_string(i), n, 26 * keep, Vector2{60, 34} * keep, ui::kCenter,
+                         {origin.x - 30 * keep, v.y}, ui::ToColor(kAxisColor));
         }
     }
+}
+
+void PictureEditor::Rescaled() {
+    DrawGrid();
+    Redraw();
 }
 
 void PictureEditor::Redraw() {
@@ -148,7 +156,7 @@ void PictureEditor::Redraw() {
             Node* node = lines->AddChild("Segment" + std::to_string(n++));
             auto* lr = node->AddComponent<LineRenderer>();
             lr->useWorldSpace = false;
-            lr->widthMultiplier = 9;
+            lr->widthMultiplier = 9 / std::clamp(GetNode()->LocalScale().x, 0.5f, 1.0f);
             const Vector2 a = Local(l.pointA.x, l.pointA.y), b = Local(l.pointB.x, l.pointB.y);
             lr->SetPositions({{a.x, a.y, 0}, {b.x, b.y, 0}});
             const PaletteColor c = kDrawingPalette[static_cast<int>(f.colorIndex)];

@@ -46,6 +46,8 @@ public:
     void OnPointerUp(const PointerEventData& e) override;
 
     void SetRange(Level range);
+    // The layout scaled the field (a short screen): the grid and lines are drawn again.
+    void Rescaled();
     void SelectColour(ColorIndex colour);
     void Lift();
     void Undo();
