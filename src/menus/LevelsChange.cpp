@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/BrokenPictureText.h"
 #include "editor/OwnPictures.h"
 #include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
@@ -27,15 +28,6 @@ constexpr const char* kOwnTable = "My Pictures";
 constexpr float kOwnTitleSize = 16;
 constexpr float kOwnTitleLift = 14;  // the title clear of the block's rim, the picture above it
 constexpr Color kBrokenColor{0xC6, 0x28, 0x28, 255};
-
-// "{0}" and "{1}" of a localized pattern.
-std::string Format2(std::string pattern, const std::string& a, const std::string& b) {
-    for (auto [mark, value] : {std::pair{"{0}", &a}, std::pair{"{1}", &b}}) {
-        const size_t at = pattern.find(mark);
-        if (at != std::string::npos) pattern.replace(at, 3, *value);
-    }
-    return pattern;
-}
 }  // namespace
 
 LevelsChange::LevelsChange()
@@ -240,8 +232,7 @@ void LevelsChange::OwnBlocksGenerate() {
                 World::Current().LoadScene(SceneIndex::GameField);
             });
         } else if (button) {
-            const std::string reason = LocalizationManager::GetLocalizedString(kOwnTable, "brokenReason");
-            const std::string shown = Format2(reason, picture.title, picture.reason);
+            const std::string shown = BrokenPictureText::Sentence(picture);
             button->Bind(this, [shown](LevelsChange& l) {
                 ClickFeedback(l.soundPlayer, l._vibrationService);
                 l.OwnNotice(shown);

@@ -192,3 +192,49 @@ TEST_F(MyPicturesPageTest, ThePrintButtonOfAPictureWritesItsWorksheet) {
     EXPECT_TRUE(Log::Contains("Open link: " + Device::FileUrl((documents / files[0]).string())))
         << "and the viewer is asked to show it";
 }
+
+namespace {
+struct BrokenFileCase {
+    int language;  // as the save stores it
+    std::vector<std::pair<std::string, std::string>> said;  // block -> the notice its tap shows
+};
+struct BrokenFileTextTest : MyPicturesPageTest, ::testing::WithParamInterface<BrokenFileCase> {};
+std::string LanguageCode(const ::testing::TestParamInfo<BrokenFileCase>& info) {
+    static const char* const kCodes[] = {"en", "ru", "uk"};
+    return kCodes[info.param.language];
+}
+}  // namespace
+
+TEST_P(BrokenFileTextTest, ABrokenFileSaysWhyInTheChildsLanguage) {
+    WritePicture("Empty.json", R"({"area_size": "0..5", "title": "Boat", "tasks": []})");
+    WritePicture("Area.json", R"({"area_size": "-10..10", "title": "Sun", "tasks": [{"color": "red", "points": [{"name": "A", "x": 0, "y": 0}, {"name": "B", "x": 1, "y": 1}]}]})");
+    WritePicture("Outside.json", R"({"area_size": "-5..5", "title": "Cat", "tasks": [{"color": "red", "points": [{"name": "A", "x": -7, "y": 0}, {"name": "B", "x": 1, "y": 1}]}]})");
+    WritePicture("Typo.json", R"({"area_size": "0..5", "title": "Tent", "tasks": [)");
+    OpenPage(FreshSave(GetParam().language));
+    for (const auto& [block, text] : GetParam().said) {
+        Tap(block);
+        Frames(1);
+        ASSERT_NE(Label("OwnNotice"), nullptr) << block;
+        EXPECT_EQ(Label("OwnNotice")->Text().substr(0, text.size()), text) << block;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BrokenFileTextTest,
+    ::testing::Values(
+        BrokenFileCase{0,
+                       {{"Empty", "“Boat” can't be played: it has no lines"},
+                        {"Area", "“Sun” can't be played: its grid “−10..10” is not one the game knows: 0..5, 0..10, −5..5"},
+                        {"Outside", "“Cat” can't be played: the point (−7; 0) lies outside its grid −5..5"},
+                        {"Typo", "“Typo” can't be played: the file is not written the way the game writes its pictures ("}}},
+        BrokenFileCase{1,
+                       {{"Empty", "«Boat» не открывается: в нём нет ни одной линии"},
+                        {"Area", "«Sun» не открывается: такого поля «−10..10» в игре нет, есть только 0..5, 0..10, −5..5"},
+                        {"Outside", "«Cat» не открывается: точка (−7; 0) лежит за краем поля −5..5"},
+                        {"Typo", "«Typo» не открывается: файл записан не так, как игра записывает рисунки ("}}},
+        BrokenFileCase{2,
+                       {{"Empty", "«Boat» не відкривається: у ньому немає жодної лінії"},
+                        {"Area", "«Sun» не відкривається: такого поля «−10..10» у грі немає, є лише 0..5, 0..10, −5..5"},
+                        {"Outside", "«Cat» не відкривається: точка (−7; 0) лежить за краєм поля −5..5"},
+                        {"Typo", "«Typo» не відкривається: файл записано не так, як гра записує малюнки ("}}}),
+    LanguageCode);
