@@ -39,6 +39,15 @@ void CollectionAction::Start() {
     Initial();
 }
 
+void CollectionAction::Update() {
+    const Vector2 screen = World::Current().ScreenSize();
+    if (screen == drawnFor_) return;
+    // The first frame only notes the size: Start asked for the first drawing already.
+    const bool resized = drawnFor_.x > 0;
+    drawnFor_ = screen;
+    if (resized) ShowAtEndOfFrame();
+}
+
 void CollectionAction::Initial() {
     BlocksDestroy();
     if (ownPage_) ReadOwnPictures();
@@ -133,7 +142,7 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
     // line, they take the new lines in place: the block ends up holding only the new lines, as
     // a fresh set would leave it, without thousands of objects made and destroyed per scroll.
     std::vector<Node*> reuse;
-    if (old.size() >= 2) {
+    if (!old.empty()) {
         const bool fits = picture && old.size() == lines && std::all_of(old.begin(), old.end(), [](Node* n) {
                               return !n->DestroyPending() && n->GetComponent<LineRenderer>();
                           });

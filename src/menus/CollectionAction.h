@@ -67,6 +67,9 @@ public:
     void InjectFrom(Container& c) override;
 
     void Start() override;
+    // After a window resize the cards sit elsewhere: the pictures, placed in world space from
+    // them, are drawn again.
+    void Update() override;
     void TextUpdate() override;
 
     void Initial();
@@ -112,6 +115,7 @@ private:
 
     bool redrawPending_ = false;
     bool ownPage_ = false;
+    Vector2 drawnFor_;  // the screen size the pictures were placed for
     std::vector<OwnPicture> ownShown_;
     std::shared_ptr<IVibrationService> _vibrationService;
 };

@@ -311,24 +311,42 @@ TEST_F(CollectionSceneTest, OwnFinishedPicturesHaveTheirPageAfterHardAndTheirOwn
     picture("Kite.json", Level::Medium, "Kite", {{1, 0}, {9, 0}, {5, 9}});
     picture("Star.json", Level::Hard, "Star", {{0, 5}, {2, -4}, {-4, 2}, {4, 2}});
     picture("Not finished.json", Level::Easy, "Not finished", {{0, 0}, {5, 5}});
+    picture("Line.json", Level::Easy, "Line", {{0, 0}, {5, 5}});
     auto save = WithPictures({2});
     // A collected file that was deleted by hand since is left out; an unfinished one is not collected.
-    save["ownCollection"] = {"Star.json", "Gone.json", "Kite.json"};
+    save["ownCollection"] = {"Star.json", "Gone.json", "Kite.json", "Line.json"};
     Open(save, Level::Hard);
     Tap("CollectionNextArrow");
     Frames(2);
     EXPECT_EQ(Label("LevelTitle")->Text(), "My pictures");
     auto cards = Cards();
-    ASSERT_EQ(cards.size(), 2u);
+    ASSERT_EQ(cards.size(), 3u);
+    // Line objects per card, each with both ends inside its card.
     auto lines = [](Node* card) {
         int n = 0;
-        for (Node* c : card->Children()) n += c->GetComponent<LineRenderer>() != nullptr;
+        const auto corners = card->GetWorldCorners();
+        for (Node* c : card->Children())
+            if (auto* lr = c->GetComponent<LineRenderer>(); lr && !c->DestroyPending()) {
+                ++n;
+                for (Vector3 p : lr->Points())
+                    EXPECT_TRUE(p.x > corners[0].x && p.x < corners[2].x && p.y > corners[0].y && p.y < corners[2].y)
+                        << card->Find(CollectionAction::kNameNode)->GetComponent<TextLabel>()->Text();
+            }
         return n;
     };
     EXPECT_EQ(cards[0]->Find(CollectionAction::kNameNode)->GetComponent<TextLabel>()->Text(), "Star");
     EXPECT_EQ(lines(cards[0]), 3);
     EXPECT_EQ(cards[1]->Find(CollectionAction::kNameNode)->GetComponent<TextLabel>()->Text(), "Kite");
     EXPECT_EQ(lines(cards[1]), 2);
+    EXPECT_EQ(lines(cards[2]), 1);
+    // A resize moves the cards; the pictures follow them, and a redraw adds no line.
+    InputEvent resize{};
+    resize.type = InputEvent::Type::Resize;
+    resize.size = {768, 1024};
+    Send(resize);
+    Frames(2);
+    EXPECT_EQ(lines(cards[0]), 3);
+    EXPECT_EQ(lines(cards[2]), 1);
     EXPECT_FALSE(Shown("RemoveLastButton")) << "own pictures are deleted on their page of the level selection";
     EXPECT_FALSE(Shown("EmptyHint"));
 
