@@ -248,10 +248,30 @@ void PictureEditor::Back() {
     World::Current().LoadScene(SceneIndex::MainMenu);
 }
 
-bool PictureEditor::Asking() const { return leaveQuestion && leaveQuestion->ActiveSelf(); }
+bool PictureEditor::Asking() const {
+    return (leaveQuestion && leaveQuestion->ActiveSelf()) || (rangeQuestion && rangeQuestion->ActiveSelf());
+}
+
+void PictureEditor::ChooseRange(Level range) {
+    if (nameField) nameField->EndEdit();
+    if (!draft_.Empty() && range != draft_.Range() && rangeQuestion) {
+        Feedback();
+        askedRange_ = range;
+        rangeQuestion->SetActive(true);
+        return;
+    }
+    SetRange(range);
+}
+
+void PictureEditor::ChangeRange() {
+    if (!rangeQuestion || !rangeQuestion->ActiveSelf()) return;
+    Feedback();
+    rangeQuestion->SetActive(false);
+    SetRange(askedRange_);
+}
 
 void PictureEditor::Leave() {
-    if (!Asking()) return;
+    if (!leaveQuestion || !leaveQuestion->ActiveSelf()) return;
     Feedback();
     leaveQuestion->SetActive(false);
     World::Current().LoadScene(SceneIndex::MainMenu);
@@ -260,5 +280,6 @@ void PictureEditor::Leave() {
 void PictureEditor::KeepDrawing() {
     if (!Asking()) return;
     Feedback();
-    leaveQuestion->SetActive(false);
+    for (Node* q : {leaveQuestion, rangeQuestion})
+        if (q) q->SetActive(false);
 }

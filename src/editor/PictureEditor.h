@@ -33,6 +33,7 @@ public:
     TextField* nameField = nullptr;        // the name the player types (shows in nameText)
     TextLabel* statusText = nullptr;
     Node* leaveQuestion = nullptr;          // asked before unsaved lines are left behind
+    Node* rangeQuestion = nullptr;          // asked before they give way to another range
     std::vector<Image*> colourImages;       // the colour buttons, by ColorIndex
     std::vector<std::string> colourSprites;  // their sprite when chosen ("<sprite>_outline" otherwise)
 
@@ -46,6 +47,9 @@ public:
     void OnPointerUp(const PointerEventData& e) override;
 
     void SetRange(Level range);
+    // A range button: with lines not saved yet, asks first (rangeQuestion).
+    void ChooseRange(Level range);
+    void ChangeRange();  // the red answer of rangeQuestion
     // The layout scaled the field (a short screen): the grid and lines are drawn again.
     void Rescaled();
     void SelectColour(ColorIndex colour);
@@ -56,7 +60,7 @@ public:
     // otherwise back to the main menu.
     void Back();
     void Leave();        // "Leave" in the question: the lines are dropped
-    void KeepDrawing();  // "Keep drawing", or Back while it asks
+    void KeepDrawing();  // "Keep drawing" in either question, or Back while one asks
     bool Asking() const;
 
     const PictureDraft& Draft() const { return draft_; }
@@ -80,7 +84,8 @@ private:
     void ShowName();
 
     std::string defaultTitle_;
-    bool nameTyped_ = false;  // the player typed a name of their own: a range change keeps it
+    bool nameTyped_ = false;
+    Level askedRange_ = Level::Easy;  // the player typed a name of their own: a range change keeps it
 
     PictureDraft draft_;
     std::string title_;

@@ -74,7 +74,7 @@ void BuildPictureEditor(World& world, Node* root) {
         const Level range = row.level;
         const float x = (static_cast<float>(LevelIndex(range)) - static_cast<float>(rows.size() - 1) / 2) * pitch;
         ui::MakeButton(canvas, row.EditorRangeName(), {pitch - 20, 72}, ui::kTop, {x, -kRangesY}, "",
-                       Bound(editor, [range](PictureEditor& e) { e.SetRange(range); }),
+                       Bound(editor, [range](PictureEditor& e) { e.ChooseRange(range); }),
                        number(row.lowest) + " \u2026 " + number(row.highest), 36, kPaleButton, kTextColor);
     }
 

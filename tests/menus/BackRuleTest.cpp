@@ -117,6 +117,30 @@ TEST_F(BackRuleTest, TheEditorsQuestionKeepsTheLinesUnlessTheChildChoosesToLeave
         << "leaving saves nothing";
 }
 
+TEST_F(BackRuleTest, AnotherRangeAsksFirstWhileLinesAreNotSaved) {
+    GoTo("editor with a line");
+    Tap("EditorRangeMedium");
+    Frames(1);
+    ASSERT_TRUE(Shown("EditorRangeYesButton"));
+    Escape();
+    Frames(1);
+    EXPECT_FALSE(Shown("EditorRangeYesButton")) << "Back keeps drawing";
+    EXPECT_TRUE(Shown("Segment0"));
+    EXPECT_TRUE(Shown("NX5") && !Shown("NX10")) << "still the 0..5 grid";
+    Tap("EditorRangeMedium");
+    Frames(1);
+    Tap("EditorRangeYesButton");
+    Frames(2);
+    EXPECT_FALSE(Shown("Segment0")) << "a blank sheet";
+    EXPECT_TRUE(Shown("NX10")) << "of 0..10";
+    // Nothing drawn yet: a range button just changes the grid.
+    Tap("EditorRangeHard");
+    Frames(2);
+    EXPECT_FALSE(Shown("EditorRangeYesButton"));
+    ASSERT_NE(Label("NX0"), nullptr);
+    EXPECT_EQ(Label("NX0")->Text(), "\u22125") << "the -5..5 grid";
+}
+
 TEST_F(BackRuleTest, EscapeClosesAnInterstitialCardAsItsCloseButtonDoesAndNothingBeneathIt) {
     LaunchPastOnboarding();
     TapAndLoad("EasyButton");
