@@ -4,6 +4,7 @@
 #include "layouts/KeepLayout.h"
 #include "layouts/MenuScreenParts.h"
 #include "menus/LevelsChange.h"
+#include "menus/ScrollDragRelay.h"
 #include "widgets/LocalizedLabel.h"
 #include "worksheets/KeepButtons.h"
 
@@ -22,6 +23,7 @@ Node* CornerButtonTemplate(Node* templates) {
     Button* b = ui::MakeButton(templates, "OwnPictureMenuButton", {kCornerButton, kCornerButton}, ui::kTopLeft,
                                {kCornerButton / 2 + 2, -kCornerButton / 2 - 2}, "", nullptr, "", 20, kPaleButton);
     b->GetNode()->GetComponent<Image>()->cornerRadius = kCornerButton / 2;
+    b->GetNode()->AddComponent<ScrollDragRelay>();  // a drag from it still scrolls the page
     for (int i = -1; i <= 1; ++i)
         ui::Panel(b->GetNode(), "Dot" + std::to_string(i + 1), {9, 9}, kAccentDark, ui::kCenter, {i * 13.0f, 0}, 4.5f);
     return b->GetNode();
