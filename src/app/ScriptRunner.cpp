@@ -99,20 +99,21 @@ ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptComm
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        // A typed text may hold '#': its line is read up to its closing quote first.
-        if (std::string t = Trim(raw); t.starts_with("text") && (t.size() == 4 || t[4] == ' ' || t[4] == '\t' || t[4] == '#')) {
-            ScriptCommand c;
-            c.kind = Kind::Text;
-            c.line = lineNo;
-            if (auto why = Quoted(t, 4, c.text)) return Fail(lineNo, *why);
-            out.push_back(std::move(c));
-            continue;
-        }
+        const std::string whole = Trim(raw);
         if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::string line = Trim(raw);
         if (line.empty()) continue;
         size_t sp = line.find_first_of(" \t");
         std::string word = line.substr(0, sp);
+        // A typed text may hold '#': its line is read again, whole, up to its closing quote.
+        if (word == "text") {
+            ScriptCommand c;
+            c.kind = Kind::Text;
+            c.line = lineNo;
+            if (auto why = Quoted(whole, word.size(), c.text)) return Fail(lineNo, *why);
+            out.push_back(std::move(c));
+            continue;
+        }
         std::string rest = sp == std::string::npos ? "" : Trim(line.substr(sp));
         auto it = Commands().find(word);
         if (it == Commands().end()) return Fail(lineNo, "unknown command '" + word + "'");
