@@ -63,7 +63,7 @@ void BuildPictureEditor(World& world, Node* root) {
     nameField->maxChars = kNameMaxChars;
     nameField->onChanged = [editor](const std::string& text) { editor->NameTyped(text); };
     nameField->onDone = [editor] { editor->NameDone(); };
-    nameButton->onClick = [editor] { editor->EditName(); };
+    nameButton->Bind(editor, &PictureEditor::EditName);
     editor->nameField = nameField;
 
     // One button per difficulty's range, centred in a row: "0 … 5", "−5 … 5".
@@ -119,5 +119,5 @@ void BuildPictureEditor(World& world, Node* root) {
 
     BuildEditorLeaveQuestion(canvas, editor);
     // The back key: the name's keyboard first, then the question, then the screen's back.
-    field->AddComponent<BackKey>()->screenBack = [editor] { editor->Back(); };
+    field->AddComponent<BackKey>()->screenBack = Bound(editor, &PictureEditor::Back);
 }

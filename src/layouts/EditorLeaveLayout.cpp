@@ -61,7 +61,7 @@ Node* BuildQuestion(Node* canvas, const Question& q, std::function<void()> yes, 
 
 void BuildEditorLeaveQuestion(Node* canvas, PictureEditor* editor) {
     editor->leaveQuestion = BuildQuestion(canvas, {"EditorLeave", {"leaveTitle", "leaveText", "leaveYes"}},
-                                          [editor] { editor->Leave(); }, [editor] { editor->KeepDrawing(); });
+                                          Bound(editor, &PictureEditor::Leave), Bound(editor, &PictureEditor::KeepDrawing));
     editor->rangeQuestion = BuildQuestion(canvas, {"EditorRange", {"rangeTitle", "rangeText", "rangeYes"}},
-                                          [editor] { editor->ChangeRange(); }, [editor] { editor->KeepDrawing(); });
+                                          Bound(editor, &PictureEditor::ChangeRange), Bound(editor, &PictureEditor::KeepDrawing));
 }

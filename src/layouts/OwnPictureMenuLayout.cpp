@@ -49,13 +49,13 @@ void Build(Node* canvas, Node* templates, LevelsChange* levels) {
         l->key = key;
     };
     add("PrintButton", "sprites/icon_print", "Worksheet", "print", -150 - 56, kPaleButton, kTextColor,
-        [keep] { keep->Print(); });
+        Bound(keep, &KeepButtons::Print));
     add("SavePictureButton", "sprites/icon_save_picture", "Worksheet", "savePicture", -280 - 56, kPaleButton, kTextColor,
-        [keep] { keep->SavePicture(); });
+        Bound(keep, &KeepButtons::SavePicture));
     add("DeletePictureButton", "sprites/icon_remove_last", kTable, "delete", -410 - 56, {255, 236, 234, 255},
-        ToColor(kDrawingPalette[0]), [own] { own->AskDelete(); });
+        ToColor(kDrawingPalette[0]), Bound(own, &OwnPictureMenu::AskDelete));
     IconButton(card, "OwnPictureMenuCloseButton", "sprites/icon_close", ui::kTopRight, {-16 - 40, -16 - 40},
-               [own] { own->Close(); }, 80);
+               Bound(own, &OwnPictureMenu::Close), 80);
     own->menu = menu;
 
     Node* qcard = nullptr;
@@ -68,12 +68,12 @@ void Build(Node* canvas, Node* templates, LevelsChange* levels) {
     text->wrap = true;
     const float x = kAnswer.x / 2 + 14;
     Button* yes = ui::MakeButton(qcard, "DeleteConfirmYesButton", kAnswer, ui::kBottom, {-x, 48 + kAnswer.y / 2}, "",
-                                 [own] { own->Delete(); }, "", 40, {255, 236, 234, 255});
+                                 Bound(own, &OwnPictureMenu::Delete), "", 40, {255, 236, 234, 255});
     yes->GetNode()->GetComponent<Image>()->cornerRadius = 40;
     TableText(yes->GetNode(), "Caption", kTable, "deleteYes", 40, {kAnswer.x - 30, 96}, ui::kCenter, {},
               ToColor(kDrawingPalette[0]))->bold = true;
     Button* no = ui::MakeButton(qcard, "DeleteConfirmNoButton", kAnswer, ui::kBottom, {x, 48 + kAnswer.y / 2}, "",
-                                [own] { own->KeepPicture(); }, "", 40, kAccent);
+                                Bound(own, &OwnPictureMenu::KeepPicture), "", 40, kAccent);
     no->GetNode()->GetComponent<Image>()->cornerRadius = 40;
     TableText(no->GetNode(), "Caption", kTable, "deleteNo", 40, {kAnswer.x - 30, 96}, ui::kCenter, {}, Color::White())->bold =
         true;
@@ -84,7 +84,9 @@ void Build(Node* canvas, Node* templates, LevelsChange* levels) {
     keep->hideWhileNotice = menu;
 
     levels->ownMenuButtonTemplate = CornerButtonTemplate(templates);
-    levels->onOwnMenu = [own](const std::string& file, const std::string& title) { own->Open(file, title); };
-    own->onDeleted = [levels] { levels->RefreshOwnPictures(); };
+    levels->onOwnMenu = [own = Handle<OwnPictureMenu>(own)](const std::string& file, const std::string& title) {
+        if (OwnPictureMenu* o = own.Get()) o->Open(file, title);
+    };
+    own->onDeleted = Bound(levels, &LevelsChange::RefreshOwnPictures);
 }
 }  // namespace own_menu_layout

@@ -206,9 +206,9 @@ void LevelsChange::OwnBlocksGenerate() {
                 corner->SetName("OwnPictureMenuButton_" + block->Name());
                 if (auto* b = corner->GetComponent<Button>()) {
                     const std::string file = picture.file, title = picture.title;
-                    b->onClick = [this, file, title] {
-                        if (onOwnMenu) onOwnMenu(file, title);
-                    };
+                    b->Bind(this, [file, title](LevelsChange& l) {
+                        if (l.onOwnMenu) l.onOwnMenu(file, title);
+                    });
                 }
             }
         } else {
