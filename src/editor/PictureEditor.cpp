@@ -254,7 +254,11 @@ bool PictureEditor::Asking() const {
 
 void PictureEditor::ChooseRange(Level range) {
     if (nameField) nameField->EndEdit();
-    if (!draft_.Empty() && range != draft_.Range() && rangeQuestion) {
+    if (range == draft_.Range()) {  // already on it: the picture stays as it is
+        Feedback();
+        return;
+    }
+    if (!draft_.Empty() && rangeQuestion) {
         Feedback();
         askedRange_ = range;
         rangeQuestion->SetActive(true);

@@ -119,6 +119,10 @@ TEST_F(BackRuleTest, TheEditorsQuestionKeepsTheLinesUnlessTheChildChoosesToLeave
 
 TEST_F(BackRuleTest, AnotherRangeAsksFirstWhileLinesAreNotSaved) {
     GoTo("editor with a line");
+    Tap("EditorRangeEasy");
+    Frames(1);
+    EXPECT_FALSE(Shown("EditorRangeYesButton"));
+    EXPECT_TRUE(Shown("Segment0")) << "the range it is on already leaves the picture be";
     Tap("EditorRangeMedium");
     Frames(1);
     ASSERT_TRUE(Shown("EditorRangeYesButton"));
