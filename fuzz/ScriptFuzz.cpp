@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         if ((c.kind == ScriptCommand::Kind::Click || c.kind == ScriptCommand::Kind::Screenshot) &&
             (c.text.empty() || c.text.find('#') != std::string::npos))
             __builtin_trap();
+        if (c.kind == ScriptCommand::Kind::Text && c.text.empty()) __builtin_trap();
     }
 
     World world;
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     host.screenshot = [](const std::string&) { return false; };  // never writes a file
     const ScriptResult ran = ScriptRunner::Run(text, host);
     // Only waits and a key's release frame step without input; every pointer command is one or
-    // two events, a key press one event per code it gives.
+    // two events, a key press one event per code it gives, a typed text one event a character.
     long expectedFrames = 0;
     for (const auto& c : commands) {
         if (!ran.ok && c.line == ran.line) break;

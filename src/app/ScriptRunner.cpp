@@ -14,6 +14,7 @@
 #include "platform/KeyNames.h"
 #include "platform/RenderBackend.h"
 #include "platform/ScriptHooks.h"
+#include "platform/TypedText.h"
 #include "platform/World.h"
 
 namespace {
@@ -26,6 +27,7 @@ const std::map<std::string, Kind>& Commands() {
         {"click", Kind::Click},        {"grid-down", Kind::GridDown},  {"grid-move", Kind::GridMove},
         {"grid-up", Kind::GridUp},     {"grid-tap", Kind::GridTap},    {"screenshot", Kind::Screenshot},
         {"key", Kind::Key},
+        {"text", Kind::Text},
         {"size", Kind::Size}};
     return table;
 }
@@ -51,6 +53,42 @@ std::string Fmt(float v) {
 }
 
 ScriptResult Fail(int line, std::string reason) { return {false, line, std::move(reason)}; }
+
+// `text "..."`: the quoted text (\" and \\ inside it), then at most a comment. Sets `out`, or
+// returns why not.
+std::optional<std::string> Quoted(const std::string& line, size_t from, std::string& out) {
+    size_t at = line.find_first_not_of(" \t", from);
+    if (at == std::string::npos || line[at] != '"') return "text needs its text in double quotes, e.g. text \"My cat\"";
+    out.clear();
+    for (size_t i = at + 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            out += line[++i];
+        } else if (c == '"') {
+            const size_t after = line.find_first_not_of(" \t\r", i + 1);
+            if (after != std::string::npos && line[after] != '#') return "text has more after its closing quote";
+            if (out.empty()) return "text needs something to type";
+            // What a keyboard can type: whole UTF-8 characters, no control characters.
+            TypedText check(out.size());
+            check.Insert(out);
+            if (check.Text() != out) return "text must be UTF-8 without control characters";
+            return std::nullopt;
+        } else {
+            out += c;
+        }
+    }
+    return "text has no closing quote";
+}
+
+// The characters of valid UTF-8 text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80 || out.empty()) out.emplace_back();
+        out.back() += static_cast<char>(c);
+    }
+    return out;
+}
 }  // namespace
 
 ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& out) {
@@ -61,11 +99,21 @@ ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptComm
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        const std::string whole = Trim(raw);
         if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::string line = Trim(raw);
         if (line.empty()) continue;
         size_t sp = line.find_first_of(" \t");
         std::string word = line.substr(0, sp);
+        // A typed text may hold '#': its line is read again, whole, up to its closing quote.
+        if (word == "text") {
+            ScriptCommand c;
+            c.kind = Kind::Text;
+            c.line = lineNo;
+            if (auto why = Quoted(whole, word.size(), c.text)) return Fail(lineNo, *why);
+            out.push_back(std::move(c));
+            continue;
+        }
         std::string rest = sp == std::string::npos ? "" : Trim(line.substr(sp));
         auto it = Commands().find(word);
         if (it == Commands().end()) return Fail(lineNo, "unknown command '" + word + "'");
@@ -127,6 +175,7 @@ ScriptResult ScriptRunner::Parse(const std::string& text, std::vector<ScriptComm
                 if (rest.empty()) return Fail(lineNo, word + (c.kind == Kind::Click ? " needs a node name" : " needs a file path"));
                 c.text = rest;
                 break;
+            case Kind::Text: break;  // read above
             case Kind::Key: {
                 if (rest.empty()) return Fail(lineNo, "key needs a key name");
                 auto codes = KeyCodesForName(rest);
@@ -206,6 +255,15 @@ ScriptResult ScriptRunner::Run(const std::string& text, ScriptHost& host) {
                 host.step({});
                 break;
             }
+            case Kind::Text:
+                // As a keyboard types: one character a frame.
+                for (const std::string& ch : Characters(c.text)) {
+                    InputEvent e{};
+                    e.type = InputEvent::Type::Text;
+                    e.text = ch;
+                    host.step({e});
+                }
+                break;
             case Kind::Screenshot:
                 if (!host.screenshot || !host.screenshot(c.text)) return Fail(c.line, "cannot write the screenshot '" + c.text + "'");
                 break;

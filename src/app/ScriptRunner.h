@@ -3,7 +3,8 @@
 // tests). Lines, '#' starting a comment:
 //   wait SECONDS | frames N | down X Y | move X Y | up X Y | tap X Y | click NAME
 //   grid-down GX GY | grid-move GX GY | grid-up GX GY | grid-tap GX GY | screenshot PATH
-//   key NAME (an SDL key name: Escape, Left, Return, Space, Tab, 1, C)
+//   key NAME (an SDL key name: Escape, Left, Return, Space, Tab, Backspace, Delete, Home, End, 1, C)
+//   text "TEXT" (typed into the text field being edited, one character a frame; \" and \\ inside)
 //   size WxH
 // X, Y are pixels from the window's top-left. The whole script is checked before the first
 // line runs; the first bad or failing line stops it with "script line N: reason".
@@ -33,12 +34,12 @@ struct ScriptHost {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Click, GridDown, GridMove, GridUp, GridTap, Screenshot, Key, Size };
+    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Click, GridDown, GridMove, GridUp, GridTap, Screenshot, Key, Text, Size };
     Kind kind = Kind::Frames;
     int line = 0;
     int frames = 0;
     Vector2 point;
-    std::string text;  // node name or path
+    std::string text;  // node name, path, or the text to type
     std::vector<int> keys;  // the codes one press of the key gives
 };
 

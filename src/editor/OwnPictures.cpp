@@ -22,12 +22,12 @@ const DifficultyRow* RowOfArea(const std::string& area) {
     return nullptr;
 }
 
-// "0..5, 0..10 or -5..5"
-std::string KnownAreas() {
+// "0..5, 0..10 or -5..5" ("0..5, 0..10, -5..5" with `last` ", ", for texts in other languages)
+std::string KnownAreas(const char* last = " or ") {
     const auto& rows = Difficulties::All();
     std::string text;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) text += i + 1 == rows.size() ? " or " : ", ";
+        if (i > 0) text += i + 1 == rows.size() ? last : ", ";
         text += rows[i].AreaSize();
     }
     return text;
@@ -48,19 +48,24 @@ OwnPicture OwnPictures::Check(const std::string& text, const std::string& file) 
     if (!LevelFileReader::Read(text, p.picture, p.title, area, error)) {
         p.picture.clear();
         p.reason = error;
+        p.reasonKey = "reasonFormat", p.reasonArgs = {error};
     } else if (p.picture.empty()) {
         p.reason = "it has no lines";
+        p.reasonKey = "reasonNoLines";
     } else if (const DifficultyRow* row = RowOfArea(area); !row) {
         p.reason = "unknown area_size \"" + area + "\" (expected " + KnownAreas() + ")";
+        p.reasonKey = "reasonArea", p.reasonArgs = {area, KnownAreas(", ")};
     } else {
         p.range = row->level;
         const auto lo = static_cast<float>(row->lowest), hi = static_cast<float>(row->highest);
         for (const Figure& f : p.picture)
             for (const Line& l : f.lines)
                 for (Vector2 v : {l.pointA, l.pointB})
-                    if (p.reason.empty() && (v.x < lo || v.x > hi || v.y < lo || v.y > hi))
-                        p.reason = "point (" + std::to_string(static_cast<int>(v.x)) + "; " +
-                                   std::to_string(static_cast<int>(v.y)) + ") is outside " + area;
+                    if (p.reason.empty() && (v.x < lo || v.x > hi || v.y < lo || v.y > hi)) {
+                        const std::string x = std::to_string(static_cast<int>(v.x)), y = std::to_string(static_cast<int>(v.y));
+                        p.reason = "point (" + x + "; " + y + ") is outside " + area;
+                        p.reasonKey = "reasonOutside", p.reasonArgs = {x, y, area};
+                    }
         p.ok = p.reason.empty();
     }
     if (p.title.empty()) p.title = fs::path(file).stem().string();
@@ -86,7 +91,7 @@ OwnPicture OwnPictures::Read(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in) return OwnPicture{file, fs::path(file).stem().string(), Level::Easy, {}, false, "cannot be read"};
+    if (!in) return OwnPicture{file, fs::path(file).stem().string(), Level::Easy, {}, false, "cannot be read", "reasonUnreadable", {}};
     return Check(text.str(), file);
 }
 

@@ -15,7 +15,11 @@ struct OwnPicture {
     Level range = Level::Easy;
     Composition picture;
     bool ok = false;
-    std::string reason;    // why it cannot be played, when !ok
+    std::string reason;    // why it cannot be played, when !ok (English, for the log)
+    // The same for the screen (BrokenPictureText): a key of the "Own pictures" table and the
+    // values that go into its {0}, {1}, ...
+    std::string reasonKey;
+    std::vector<std::string> reasonArgs;
 };
 
 class OwnPictures {

@@ -27,6 +27,8 @@ TextLabel* Localized(TextLabel* label, const char* table, const char* key) {
     return label;
 }
 
+}  // namespace
+
 // A full-screen shade that takes every tap, with a white card in the middle.
 Node* Modal(Node* canvas, const std::string& name, Vector2 card, Node** cardOut) {
     Image* shade = ui::Panel(canvas, name, canvas->Size(), ToColor(kDimColor, 150));
@@ -55,6 +57,7 @@ void BuildNotice(Node* canvas, KeepButtons* keep) {
     keep->noticeText = text;
 }
 
+namespace {
 // A square button with an icon and a caption under it.
 Button* IconCaptionButton(Node* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 pos,
                           const std::string& icon, const char* key, KeepButtons* keep, void (KeepButtons::*action)()) {
@@ -102,14 +105,19 @@ void AddToCollection(Node* canvas, CollectionAction* collection, Node* cardTempl
     TextLabel* name = ui::Text(card, "Title", "", 54, {560, 76}, ui::kTop, {0, -34 - 38}, ToColor(kAccentDarkColor));
     name->bold = true;
     const Color dark = ToColor(kTextDarkColor);
-    auto add = [&](const char* node, const char* icon, const char* key, float y, void (KeepButtons::*action)()) {
-        Button* b = menu_parts::WideButton(card, node, {520, 112}, ui::kTop, {0, y}, kPale, icon, nullptr, 38, dark);
+    auto add = [&](Node* parent, const char* node, const char* icon, const char* key, float y, void (KeepButtons::*action)()) {
+        Button* b = menu_parts::WideButton(parent, node, {520, 112}, ui::kTop, {0, y}, kPale, icon, nullptr, 38, dark);
         b->Bind(keep, action);
         Localized(menu_parts::WideCaption(b), kTable, key);
     };
-    add("PrintButton", "sprites/icon_print", "print", -150 - 56, &KeepButtons::Print);
-    add("SavePictureButton", "sprites/icon_save_picture", "savePicture", -280 - 56, &KeepButtons::SavePicture);
-    add("SavePosterButton", "sprites/icon_poster", "savePoster", -410 - 56, &KeepButtons::SavePoster);
+    add(card, "PrintButton", "sprites/icon_print", "print", -150 - 56, &KeepButtons::Print);
+    add(card, "SavePictureButton", "sprites/icon_save_picture", "savePicture", -280 - 56, &KeepButtons::SavePicture);
+    // On a holder of its own, so its shade goes with it where there is no poster.
+    Node* poster = ui::Fill(card, "Poster");
+    add(poster, "SavePosterButton", "sprites/icon_poster", "savePoster", -410 - 56, &KeepButtons::SavePoster);
+    // A picture of one's own: its file (empty for a shipped level).
+    auto chosenOwn = std::make_shared<std::string>();
+    keep->ownFile = [chosenOwn] { return *chosenOwn; };
     Button* close = menu_parts::IconButton(card, "PictureMenuCloseButton", "sprites/icon_close", ui::kTopRight,
                                            {-16 - 40, -16 - 40}, nullptr, 80);
     close->Bind(keep, [menu = NodeHandle(menu)](KeepButtons& k) {
@@ -123,12 +131,25 @@ void AddToCollection(Node* canvas, CollectionAction* collection, Node* cardTempl
     // the collection draws it.
     cardTemplate->AddComponent<Button>()->pressAnimation = false;
     cardTemplate->AddComponent<ScrollDragRelay>();
-    collection->onPictureDrawn = [chosen, menu = NodeHandle(menu), name = Handle<TextLabel>(name)](
-                                     Node* block, Level level, int number) {
+    collection->onPictureDrawn = [chosen, chosenOwn, menu = NodeHandle(menu), name = Handle<TextLabel>(name),
+                                  poster = NodeHandle(poster)](Node* block, Level level, int number) {
         if (auto* b = block->GetComponent<Button>())
-            b->Bind(menu.Get(), [chosen, name, level, number](Node& m) {
+            b->Bind(menu.Get(), [chosen, chosenOwn, name, poster, level, number](Node& m) {
                 *chosen = {level, number};
+                chosenOwn->clear();
                 if (TextLabel* n = name.Get()) n->SetText(PictureKeeper::Name(level, number));
+                if (Node* p = poster.Get()) p->SetActive(true);
+                m.SetActive(true);
+            });
+    };
+    // Own pictures have no poster: each is a difficulty's worth of its own.
+    collection->onOwnPictureDrawn = [chosenOwn, menu = NodeHandle(menu), name = Handle<TextLabel>(name),
+                                     poster = NodeHandle(poster)](Node* block, const OwnPicture& picture) {
+        if (auto* b = block->GetComponent<Button>())
+            b->Bind(menu.Get(), [chosenOwn, name, poster, file = picture.file, title = picture.title](Node& m) {
+                *chosenOwn = file;
+                if (TextLabel* n = name.Get()) n->SetText(title);
+                if (Node* p = poster.Get()) p->SetActive(false);
                 m.SetActive(true);
             });
     };

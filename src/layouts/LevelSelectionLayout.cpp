@@ -2,6 +2,7 @@
 
 #include "layouts/BannerLayout.h"
 #include "layouts/MenuScreenParts.h"
+#include "layouts/OwnPictureMenuLayout.h"
 #include "layouts/SettingsPanelLayout.h"
 #include "localization/LocalizationTablesName.h"
 #include "menus/GridLayout.h"
@@ -102,4 +103,5 @@ void BuildLevelSelection(World& world, Node* root) {
 
     BuildBannerStrip(canvas);
     BuildSettingsPanel(canvas, levels);
+    own_menu_layout::Build(canvas, templates, levels);
 }

@@ -39,9 +39,20 @@ void CollectionAction::Start() {
     Initial();
 }
 
+void CollectionAction::Update() {
+    const Vector2 screen = World::Current().ScreenSize();
+    if (screen == drawnFor_) return;
+    // The first frame only notes the size: Start asked for the first drawing already.
+    const bool resized = drawnFor_.x > 0;
+    drawnFor_ = screen;
+    if (resized) ShowAtEndOfFrame();
+}
+
 void CollectionAction::Initial() {
     BlocksDestroy();
-    BlocksGenerate(static_cast<int>(stateManager->collectionsModif[LevelIndex(stateManager->collectionLevel)].collections.size()));
+    if (ownPage_) ReadOwnPictures();
+    BlocksGenerate(ownPage_ ? static_cast<int>(ownShown_.size())
+                            : static_cast<int>(stateManager->collectionsModif[LevelIndex(stateManager->collectionLevel)].collections.size()));
     RefreshEmptyHint();
     ShowAtEndOfFrame();
 }
@@ -78,7 +89,26 @@ Routine CollectionAction::DrawAtEndOfFrame() {
     CollectionShow(stateManager->collectionLevel);
 }
 
+void CollectionAction::ReadOwnPictures() {
+    // Read once per page: unlike the shipped levels, these files can change or go at any time.
+    ownShown_.clear();
+    const std::string folder = OwnPictures::Folder();
+    for (const std::string& name : stateManager->ownCollection) {
+        OwnPicture p = OwnPictures::Read(folder + "/" + name);
+        if (p.ok) ownShown_.push_back(std::move(p));
+    }
+}
+
 void CollectionAction::CollectionShow(Level level) {
+    if (ownPage_) {
+        for (size_t i = 0; i < blocks.size() && i < ownShown_.size(); ++i) {
+            Node* block = blocks[i].Get();
+            if (!block || block->DestroyPending()) continue;
+            if (onOwnPictureDrawn) onOwnPictureDrawn(block, ownShown_[i]);
+            DrawPicture(block, ownShown_[i].range, &ownShown_[i].picture, ownShown_[i].title);
+        }
+        return;
+    }
     const auto& list = stateManager->collectionsModif[LevelIndex(level)].collections;
     for (size_t i = 0; i < blocks.size() && i < list.size(); ++i) DrawCompositionModif(blocks[i].Get(), level, list[i]);
 }
@@ -86,7 +116,6 @@ void CollectionAction::CollectionShow(Level level) {
 void CollectionAction::DrawCompositionModif(Node* block, Level level, int compositionIndex) {
     if (!block || block->DestroyPending()) return;
     if (onPictureDrawn) onPictureDrawn(block, level, compositionIndex);
-    auto [position, offset, coef] = NewSize(block);
     if (!compositionsLoader) {
         if (block->ChildCount() >= 2)
             for (Node* child : block->Children())
@@ -95,6 +124,11 @@ void CollectionAction::DrawCompositionModif(Node* block, Level level, int compos
         return;
     }
     auto picture = compositionsLoader->LoadLevelFromJSON2(level, compositionIndex);
+    DrawPicture(block, level, picture ? &*picture : nullptr, picture ? PictureNameOfTitle(compositionsLoader->title) : std::string());
+}
+
+void CollectionAction::DrawPicture(Node* block, Level range, const Composition* picture, const std::string& title) {
+    auto [position, offset, coef] = NewSize(block, range);
     size_t lines = 0;
     if (picture)
         for (const Figure& figure : *picture) lines += figure.lines.size();
@@ -102,13 +136,13 @@ void CollectionAction::DrawCompositionModif(Node* block, Level level, int compos
     for (Node* child : block->Children()) {
         if (child->Name() != kNameNode) old.push_back(child);
         else if (auto* name = child->GetComponent<TextLabel>())
-            name->SetText(picture ? PictureNameOfTitle(compositionsLoader->title) : std::string());
+            name->SetText(title);
     }
     // Every scroll redraws every picture. When the block already holds one line object per
     // line, they take the new lines in place: the block ends up holding only the new lines, as
     // a fresh set would leave it, without thousands of objects made and destroyed per scroll.
     std::vector<Node*> reuse;
-    if (old.size() >= 2) {
+    if (!old.empty()) {
         const bool fits = picture && old.size() == lines && std::all_of(old.begin(), old.end(), [](Node* n) {
                               return !n->DestroyPending() && n->GetComponent<LineRenderer>();
                           });
@@ -163,22 +197,27 @@ CollectionAction::MathValue CollectionAction::mathValueHard(const std::array<Vec
     return ScaleFor(Level::Hard, corners, percentSize);
 }
 
-CoefNewSize CollectionAction::NewSize(Node* block) const {
+CoefNewSize CollectionAction::NewSize(Node* block) const { return NewSize(block, stateManager->collectionLevel); }
+
+CoefNewSize CollectionAction::NewSize(Node* block, Level range) const {
     const Vector3 p = block->Position();
-    const MathValue m = ScaleFor(stateManager->collectionLevel, block->GetWorldCorners(), kPercentSize);
+    const MathValue m = ScaleFor(range, block->GetWorldCorners(), kPercentSize);
     return CoefNewSize{{p.x, p.y, 0}, {-m.halfSize, -m.halfSize, 0}, m.coef};
 }
 
 void CollectionAction::StepTo(int levelIndex) {
     ClickFeedback(soundPlayer, _vibrationService);
-    if (levelIndex < 0 || levelIndex >= Difficulties::Count()) return;
-    stateManager->collectionLevel = static_cast<Level>(levelIndex);
+    // One page past the difficulties: one's own pictures.
+    const int count = Difficulties::Count();
+    if (levelIndex < 0 || levelIndex > count) return;
+    ownPage_ = levelIndex == count;
+    if (!ownPage_) stateManager->collectionLevel = static_cast<Level>(levelIndex);
     Initial();
     TextUpdate();
 }
 
-void CollectionAction::LevelIncrement() { StepTo(LevelIndex(stateManager->collectionLevel) + 1); }
-void CollectionAction::LevelDecrement() { StepTo(LevelIndex(stateManager->collectionLevel) - 1); }
+void CollectionAction::LevelIncrement() { StepTo(ownPage_ ? Difficulties::Count() + 1 : LevelIndex(stateManager->collectionLevel) + 1); }
+void CollectionAction::LevelDecrement() { StepTo(ownPage_ ? Difficulties::Count() - 1 : LevelIndex(stateManager->collectionLevel) - 1); }
 
 void CollectionAction::TextUpdate() {
     if (titleText) titleText->SetText(languagesLoader->Word(stateManager->language, Words::collection));
@@ -188,15 +227,18 @@ void CollectionAction::TextUpdate() {
 
 Routine CollectionAction::CaptionRoutine(Level level) {
     const std::string key = DifficultyOf(level).nameKey;
+    const bool own = ownPage_;
     co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
-    if (levelText) levelText->SetText(LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, key));
+    if (levelText)
+        levelText->SetText(own ? LocalizationManager::GetLocalizedString("My Pictures", "title")
+                               : LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, key));
 }
 
 void CollectionAction::OnScroll() { ShowAtEndOfFrame(); }
 
 void CollectionAction::RemoveLastComposition() {
     ClickFeedback(soundPlayer, _vibrationService);
-    if (!parent) return;
+    if (!parent || ownPage_) return;
     // The last block that is not already on its way out.
     Node* last = nullptr;
     for (Node* child : parent->Children())
@@ -211,5 +253,6 @@ void CollectionAction::RemoveLastComposition() {
 
 void CollectionAction::RefreshEmptyHint() {
     if (emptyHint) emptyHint->SetActive(blocks.empty());
-    if (removeButton) removeButton->SetActive(!blocks.empty());
+    // Own pictures leave through Delete on their page of the level selection.
+    if (removeButton) removeButton->SetActive(!blocks.empty() && !ownPage_);
 }

@@ -13,6 +13,7 @@
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
 #include "drawing/CoefNewSize.h"
+#include "editor/OwnPictures.h"
 #include "localization/UpdateText.h"
 #include "model/Level.h"
 #include "platform/Injectable.h"
@@ -59,11 +60,16 @@ public:
     // Told which picture each block shows whenever the block is drawn (the layout makes the
     // cards tappable through it).
     std::function<void(Node* block, Level level, int number)> onPictureDrawn;
+    // The same for a picture of one's own (on the My pictures page).
+    std::function<void(Node* block, const OwnPicture& picture)> onOwnPictureDrawn;
 
     void Construct(std::shared_ptr<IVibrationService> vibrationService);
     void InjectFrom(Container& c) override;
 
     void Start() override;
+    // After a window resize the cards sit elsewhere: the pictures, placed in world space from
+    // them, are drawn again.
+    void Update() override;
     void TextUpdate() override;
 
     void Initial();
@@ -73,6 +79,7 @@ public:
     // `compositionIndex` is the 1-based level number.
     void DrawCompositionModif(Node* block, Level level, int compositionIndex);
     CoefNewSize NewSize(Node* block) const;
+    CoefNewSize NewSize(Node* block, Level range) const;
     // corners: bottom-left, top-left, top-right, bottom-right.
     static float GetCoefficient(const std::array<Vector3, 4>& corners, float maxValue, float percentSize);
     // The scale of the shipped difficulties' rows (ScaleFor with Easy, Medium and Hard).
@@ -80,9 +87,13 @@ public:
     static MathValue mathValueMedium(const std::array<Vector3, 4>& corners, float percentSize);
     static MathValue mathValueHard(const std::array<Vector3, 4>& corners, float percentSize);
 
-    // Bound to the arrows; at either end only the click and the vibration happen.
+    // Bound to the arrows; at either end only the click and the vibration happen. After the
+    // hardest difficulty comes the page of one's own finished pictures (StateManager.ownCollection).
     void LevelIncrement();
     void LevelDecrement();
+    bool OwnPage() const { return ownPage_; }
+    // The own pictures the page shows: those collected whose files can still be played.
+    const std::vector<OwnPicture>& OwnShown() const { return ownShown_; }
     // Bound to the scroll area's movement.
     void OnScroll();
     // Bound to the remove button: drops the newest picture of the shown difficulty.
@@ -98,7 +109,13 @@ private:
     void RefreshEmptyHint();
     Routine DrawAtEndOfFrame();
     Routine CaptionRoutine(Level level);
+    // Draws `picture` (nullptr: none, the block stays empty) in its block, with its name.
+    void DrawPicture(Node* block, Level range, const Composition* picture, const std::string& name);
+    void ReadOwnPictures();
 
     bool redrawPending_ = false;
+    bool ownPage_ = false;
+    Vector2 drawnFor_;  // the screen size the pictures were placed for
+    std::vector<OwnPicture> ownShown_;
     std::shared_ptr<IVibrationService> _vibrationService;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/BrokenPictureText.h"
 #include "editor/OwnPictures.h"
 #include "localization/LanguagesLoader.h"
 #include "localization/LocalizationManager.h"
@@ -27,15 +28,6 @@ constexpr const char* kOwnTable = "My Pictures";
 constexpr float kOwnTitleSize = 16;
 constexpr float kOwnTitleLift = 14;  // the title clear of the block's rim, the picture above it
 constexpr Color kBrokenColor{0xC6, 0x28, 0x28, 255};
-
-// "{0}" and "{1}" of a localized pattern.
-std::string Format2(std::string pattern, const std::string& a, const std::string& b) {
-    for (auto [mark, value] : {std::pair{"{0}", &a}, std::pair{"{1}", &b}}) {
-        const size_t at = pattern.find(mark);
-        if (at != std::string::npos) pattern.replace(at, 3, *value);
-    }
-    return pattern;
-}
 }  // namespace
 
 LevelsChange::LevelsChange()
@@ -168,6 +160,13 @@ void LevelsChange::ShowOwnPictures() {
     TextUpdate();
 }
 
+void LevelsChange::RefreshOwnPictures() {
+    if (!ownPage) return;
+    BlocksDestroy();
+    OwnBlocksGenerate();
+    TextUpdate();
+}
+
 void LevelsChange::OwnNotice(const std::string& text) {
     if (prompt) prompt->SetActive(text.empty());
     if (!ownNotice) return;
@@ -201,6 +200,17 @@ void LevelsChange::OwnBlocksGenerate() {
         place->SetLocalPosition(place->LocalPosition() + Vector3{0, kOwnTitleLift, 0});
         if (picture.ok) {
             PictureThumbnail::Draw(place, picture.range, picture.picture);
+            if (ownMenuButtonTemplate) {
+                Node* corner = Node::Instantiate(ownMenuButtonTemplate, block);
+                corner->SetActive(true);
+                corner->SetName("OwnPictureMenuButton_" + block->Name());
+                if (auto* b = corner->GetComponent<Button>()) {
+                    const std::string file = picture.file, title = picture.title;
+                    b->Bind(this, [file, title](LevelsChange& l) {
+                        if (l.onOwnMenu) l.onOwnMenu(file, title);
+                    });
+                }
+            }
         } else {
             Node* broken = place->AddChild("Broken");
             broken->SetSize({place->Size().x - 20, place->Size().y - 40});
@@ -222,8 +232,7 @@ void LevelsChange::OwnBlocksGenerate() {
                 World::Current().LoadScene(SceneIndex::GameField);
             });
         } else if (button) {
-            const std::string reason = LocalizationManager::GetLocalizedString(kOwnTable, "brokenReason");
-            const std::string shown = Format2(reason, picture.title, picture.reason);
+            const std::string shown = BrokenPictureText::Sentence(picture);
             button->Bind(this, [shown](LevelsChange& l) {
                 ClickFeedback(l.soundPlayer, l._vibrationService);
                 l.OwnNotice(shown);

@@ -8,7 +8,9 @@
 // child 0 is the passed mark, child 1 is the lock mark, and the block carries a LevelItem whose
 // LoadLevel is its click. A block's name is its 1-based level number. Child 2, when there is one,
 // takes the picture of a level that is in the collection.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "audio/IVibrationService.h"
@@ -40,6 +42,10 @@ public:
     NodeHandle prompt;
     Handle<TextLabel> ownNotice;
     bool ownPage = false;
+    // Copied into the corner of each playable own picture's block; its tap calls onOwnMenu
+    // (the card with Print and Delete).
+    Node* ownMenuButtonTemplate = nullptr;
+    std::function<void(const std::string& file, const std::string& title)> onOwnMenu;
 
     StateManager* stateManager;
     LanguagesLoader* languagesLoader;
@@ -73,6 +79,8 @@ public:
     // and played on a tap; a file that cannot be played says why on a tap. From there the left
     // arrow goes back to the hardest difficulty, the right one is the end.
     void ShowOwnPictures();
+    // The own pictures' page listed again (one was deleted), without a click of its own.
+    void RefreshOwnPictures();
 
 private:
     void StepTo(Level level);

@@ -59,6 +59,13 @@ void StateManager::OwnPictureFinished() {
     Save();
 }
 
+void StateManager::OwnPictureDeleted(const std::string& name) {
+    const auto before = ownPassed.size() + ownCollection.size();
+    std::erase(ownPassed, name);
+    std::erase(ownCollection, name);
+    if (ownPassed.size() + ownCollection.size() != before) Save();
+}
+
 void StateManager::RemoveLastCollection() {
     auto& list = collectionsModif[LevelIndex(collectionLevel)].collections;
     if (list.empty()) return;

@@ -85,6 +85,8 @@ public:
     }
     // Marks the own picture being played as passed and collected, then saves.
     void OwnPictureFinished();
+    // Forgets a deleted own picture's marks (a new file may get its name), then saves.
+    void OwnPictureDeleted(const std::string& name);
 
     void SetWasLozalozationInitialize() { wasLozalozationInitialize = true; }
     bool GetWasLozalozationInitialize() const { return wasLozalozationInitialize; }

@@ -107,6 +107,11 @@ void FocusRing::Update() {
     }
     if (Input::GetKeyDown(Key::Tab)) MoveFocus(Key::Tab);
     if (Input::GetKeyDown(Key::ShiftTab)) MoveFocus(Key::ShiftTab);
+    // The arrows, Space and Enter edit the text being typed (TextField), and Tab ends it.
+    if (Input::TextInputOn()) {
+        PlaceRing();
+        return;
+    }
     for (int arrow : {Key::Left, Key::Right, Key::Up, Key::Down}) {
         if (!Input::GetKeyDown(arrow)) continue;
         if (fieldKeys) {

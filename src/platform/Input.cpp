@@ -10,7 +10,9 @@ struct State {
     bool endedThisFrame = false;
     bool movedThisFrame = false;
     std::set<int> keysDown;
+    std::string typed;
 } g;
+bool textInput = false;  // outlives Reset: it belongs to whoever edits, not to the frame
 }  // namespace
 
 int Input::touchCount() { return (g.down || g.endedThisFrame) ? 1 : 0; }
@@ -25,11 +27,15 @@ Touch Input::GetTouch(int) {
 }
 
 bool Input::GetKeyDown(int key) { return g.keysDown.count(key) > 0; }
+const std::string& Input::TextTyped() { return g.typed; }
+void Input::SetTextInput(bool on) { textInput = on; }
+bool Input::TextInputOn() { return textInput; }
 
 void Input::BeginFrame() {
     g.beganThisFrame = g.endedThisFrame = g.movedThisFrame = false;
     g.touch.deltaPosition = {};
     g.keysDown.clear();
+    g.typed.clear();
 }
 
 void Input::Feed(const InputEvent& e) {
@@ -53,8 +59,12 @@ void Input::Feed(const InputEvent& e) {
             g.endedThisFrame = true;
             break;
         case InputEvent::Type::Key: g.keysDown.insert(e.key); break;
+        case InputEvent::Type::Text: g.typed += e.text; break;
         default: break;
     }
 }
 
-void Input::Reset() { g = State{}; }
+void Input::Reset() {
+    g = State{};
+    textInput = false;
+}

@@ -2,6 +2,7 @@
 // Pointer input: events from the backend, routed to handlers on nodes, plus the polled state
 // (touch count, first touch) that swipe code reads. The mouse is touch 0.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -38,12 +39,13 @@ struct Touch {
 
 // A raw event from the backend or a script.
 struct InputEvent {
-    enum class Type { Down, Move, Up, Wheel, Key, Quit, Resize, Pause, Resume } type;
+    enum class Type { Down, Move, Up, Wheel, Key, Text, Quit, Resize, Pause, Resume } type;
     Vector2 position;  // pixels, origin bottom-left
     int pointerId = 0;
     float wheel = 0;
     int key = 0;       // for Key: an ASCII code or one of the Key constants
     Vector2 size{};    // for Resize
+    std::string text{};  // for Text: what the keyboard typed, UTF-8 (one character or an input method's word)
 };
 
 namespace Key {
@@ -58,6 +60,8 @@ constexpr int Down = 0x1000 + 103;
 constexpr int F12 = 0x1000 + 12;
 constexpr int ShiftTab = 0x1000 + 104;                                 // Tab with Shift held
 constexpr int PreviousColour = 0x1000 + 105, NextColour = 0x1000 + 106;  // a gamepad's shoulder buttons
+constexpr int Backspace = 8, Delete = 127;
+constexpr int Home = 0x1000 + 107, End = 0x1000 + 108;
 constexpr int Back = 0x2000;  // the phone's back button, Escape on desktop
 }
 
@@ -67,6 +71,13 @@ public:
     static int touchCount();
     static Touch GetTouch(int index);
     static bool GetKeyDown(int key);   // this frame
+    // The text typed this frame (UTF-8), for the text field being edited.
+    static const std::string& TextTyped();
+    // A text field asks for typed text while it is being edited; the backend opens the
+    // keyboard (the on-screen one on phones) while this is on. Keys that edit text then go
+    // to the field, not to the focus ring.
+    static void SetTextInput(bool on);
+    static bool TextInputOn();
 
     // Frame loop use.
     static void BeginFrame();

@@ -27,6 +27,10 @@ std::optional<std::vector<int>> KeyCodesForName(const std::string& name) {
         {"right", {Key::Right}},
         {"up", {Key::Up}},
         {"down", {Key::Down}},
+        {"backspace", {Key::Backspace}},
+        {"delete", {Key::Delete}},
+        {"home", {Key::Home}},
+        {"end", {Key::End}},
     };
     std::string lower = Lower(name);
     if (auto it = named.find(lower); it != named.end()) return it->second;

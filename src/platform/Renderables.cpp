@@ -14,6 +14,12 @@ void TextLabel::SetFontSize(float size) {
     fontSize_ = size;
     Node::MarkDirty();
 }
+void TextLabel::SetCaret(int byteIndex) {
+    if (byteIndex < 0) byteIndex = -1;
+    if (byteIndex == caret_) return;
+    caret_ = byteIndex;
+    Node::MarkDirty();
+}
 void TextLabel::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;

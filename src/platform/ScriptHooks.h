@@ -1,7 +1,7 @@
 #pragma once
-// Hooks that let scripts and end-to-end tests address the game in its own terms. The game field
-// registers gridToScreen while it is on screen (and clears it when it goes); the script runner's
-// grid-* commands use it to find the pixel of a grid point.
+// Hooks that let scripts and end-to-end tests address the game in its own terms. The game field,
+// and the picture editor's grid, register gridToScreen while on screen (and clear it when they
+// go); the script runner's grid-* commands use it to find the pixel of a grid point.
 #include <functional>
 #include <optional>
 

@@ -16,6 +16,10 @@ public:
     void SetFontSize(float size);
     Color GetColor() const { return color_; }
     void SetColor(Color c);
+    // A text field's caret: a bar drawn after the first `byteIndex` bytes of a one-line text
+    // (even when the text is empty); -1 for none.
+    int Caret() const { return caret_; }
+    void SetCaret(int byteIndex);
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
     bool bold = false;
@@ -25,6 +29,7 @@ public:
 
 private:
     std::string text_;
+    int caret_ = -1;
     float fontSize_ = 36;  // in the node's units (canvas units or scene units)
     Color color_{40, 44, 52, 255};
 };

@@ -18,6 +18,23 @@
 namespace {
 World* g_current = nullptr;
 
+// Where a text field's caret stands: after the first `caret` bytes of a one-line text, at the
+// size the renderer draws it (shrunk to fit its rectangle).
+RectF CaretRect(RenderBackend& b, const TextDraw& t, size_t caret) {
+    caret = std::min(caret, t.text.size());
+    const float full = t.text.empty() ? 0 : b.MeasureText(t.text, t.sizePx, t.bold).x;
+    const float scale = t.shrinkToFit && full > t.rect.w && full > 0 ? t.rect.w / full : 1;
+    const float before = caret == 0 ? 0 : b.MeasureText(t.text.substr(0, caret), t.sizePx, t.bold).x * scale;
+    float x = t.rect.x + before;
+    if (t.align == TextAlign::Center) x += (t.rect.w - full * scale) / 2;
+    else if (t.align == TextAlign::Right) x += t.rect.w - full * scale;
+    const float h = std::min(t.rect.h, t.sizePx * scale * 1.1f), w = std::max(2.0f, std::round(t.sizePx * 0.07f));
+    float y = t.rect.y + (t.rect.h - h) / 2;
+    if (t.valign == TextVAlign::Top) y = t.rect.y + t.rect.h - h;
+    else if (t.valign == TextVAlign::Bottom) y = t.rect.y;
+    return {std::round(x - w / 2), y, w, h};
+}
+
 const Canvas* CanvasOf(const Node* n) {
     for (const Node* p = n; p; p = p->Parent())
         if (auto* c = p->GetComponent<Canvas>()) return c;
@@ -157,6 +174,7 @@ void World::DispatchInput(const std::vector<InputEvent>& events) {
             case InputEvent::Type::Up: RouteUp(e); break;
             case InputEvent::Type::Wheel: RouteWheel(e); break;
             case InputEvent::Type::Key: break;  // components read keys through Input
+            case InputEvent::Type::Text: break;  // read through Input::TextTyped by the field being edited
             case InputEvent::Type::Resize: SetScreenSize(e.size); break;
             case InputEvent::Type::Quit: Quit(); break;
             case InputEvent::Type::Pause:
@@ -528,7 +546,7 @@ void World::Render(RenderBackend& backend, bool whole) {
             else list.Sprite(backend, im->Sprite(), r, im->GetColor(), im->preserveAspect);
         } else {
             auto* tl = static_cast<const TextLabel*>(c);
-            if (tl->Text().empty()) return;
+            if (tl->Text().empty() && tl->Caret() < 0) return;
             TextDraw t;
             t.text = tl->Text();
             t.sizePx = tl->FontSize() * unit * n->LossyScale().y;
@@ -539,7 +557,8 @@ void World::Render(RenderBackend& backend, bool whole) {
             t.bold = tl->bold;
             t.wrap = tl->wrap;
             t.shrinkToFit = tl->shrinkToFit;
-            if (t.sizePx >= 1) list.Text(backend, t);
+            if (t.sizePx >= 1 && !t.text.empty()) list.Text(backend, t);
+            if (t.sizePx >= 1 && tl->Caret() >= 0) list.Fill(backend, CaretRect(backend, t, static_cast<size_t>(tl->Caret())), t.color, 0);
         }
     };
 

@@ -1,5 +1,6 @@
 #include "worksheets/KeepButtons.h"
 
+#include "editor/BrokenPictureText.h"
 #include "editor/OwnPictures.h"
 #include "platform/Log.h"
 
@@ -49,7 +50,7 @@ bool KeepButtons::Own(OwnPicture& out) {
     // Changed on disk since it was played: the reason rather than a sheet of nothing.
     if (!out.ok) {
         Log::Error("Own picture " + file + " cannot be kept: " + out.reason);
-        Show(out.title + ": " + out.reason);
+        Show(BrokenPictureText::Sentence(out));
     }
     return true;
 }

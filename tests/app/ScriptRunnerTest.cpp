@@ -138,6 +138,13 @@ TEST_F(ScriptRunnerTest, EachKindOfBadLineNamesItsLineAndReason) {
         {"size x960", "size needs WIDTHxHEIGHT in whole pixels, e.g. 540x960"},
         {"size 540x0", "size 540x0 is out of range (64 to 8192 pixels a side)"},
         {"size 99999x960", "size 99999x960 is out of range (64 to 8192 pixels a side)"},
+        {"text", "text needs its text in double quotes, e.g. text \"My cat\""},
+        {"text cat", "text needs its text in double quotes, e.g. text \"My cat\""},
+        {"text \"cat", "text has no closing quote"},
+        {"text \"\"", "text needs something to type"},
+        {"text \"cat\" dog", "text has more after its closing quote"},
+        {"text \"a\tb\"", "text must be UTF-8 without control characters"},
+        {"text \"\xD0\"", "text must be UTF-8 without control characters"},
     };
     for (const auto& [line, reason] : cases) {
         ScriptResult r = Run("frames 1\n# comment\n" + line + "\nframes 1\n");
@@ -199,6 +206,25 @@ TEST_F(ScriptRunnerTest, KeyPressesAKeyForOneFrameAndEscapeIsAlsoBack) {
                                                        {Key::Tab}, {'1'}, {'c'}}));
     // Each press is followed by a frame with the key up again.
     EXPECT_EQ(log->frames.size(), 1u + 7 * 2);
+}
+
+namespace {
+// Notes each frame's typed text.
+struct TypedLog : ComponentT<TypedLog> {
+    std::vector<std::string> frames;
+    void Update() override { frames.push_back(Input::TextTyped()); }
+};
+}  // namespace
+
+TEST_F(ScriptRunnerTest, TextTypesOneCharacterAFrameQuotesAndHashesIncluded) {
+    auto* log = world.SceneRoot()->AddChild("Typed")->AddComponent<TypedLog>();
+    ScriptResult r = Run("frames 1\ntext \"Кіт \\\"#1\\\\\"  # a comment\n");
+    ASSERT_TRUE(r.ok) << r.Describe();
+    std::vector<std::string> typed;
+    for (auto& f : log->frames)
+        if (!f.empty()) typed.push_back(f);
+    EXPECT_EQ(typed, (std::vector<std::string>{"К", "і", "т", " ", "\"", "#", "1", "\\"}));
+    EXPECT_EQ(log->frames.size(), 1u + 8) << "no frame between the characters and none after";
 }
 
 TEST_F(ScriptRunnerTest, CommandsAfterTheGameQuitFail) {

@@ -7,6 +7,7 @@
 #include "menus/MenuScene.h"
 #include "platform/Input.h"
 #include "platform/LocalAdCard.h"
+#include "platform/ScriptHooks.h"
 
 using namespace menus_test;
 
@@ -14,7 +15,7 @@ namespace {
 
 struct BackCase {
     const char* name;
-    const char* screen;  // "main", "levels" or "collection"
+    const char* screen;  // "main", "levels", "collection", "editor" or "editor with a line"
     std::vector<const char*> taps;  // then waited out, 0.2 s each
     const char* after;   // what one Escape leaves on screen
 };
@@ -24,6 +25,14 @@ struct BackRuleTest : MenuScene, ::testing::WithParamInterface<BackCase> {
     void GoTo(const std::string& screen) {
         LaunchPastOnboarding();
         if (screen == "levels") TapAndLoad("EasyButton");
+        if (screen.starts_with("editor")) TapAndLoad("MakePictureButton");
+        // A line drawn and not saved yet: two taps on nodes of the grid.
+        if (screen == "editor with a line")
+            for (Vector2 node : {Vector2{1, 1}, Vector2{4, 3}}) {
+                auto px = ScriptHooks::gridToScreen(node);
+                ASSERT_TRUE(px);
+                scene_drive::TapAt(world, *px);
+            }
         if (screen == "collection") {
             Tap("MenuButton");
             Seconds(0.2f);
@@ -33,7 +42,9 @@ struct BackRuleTest : MenuScene, ::testing::WithParamInterface<BackCase> {
     // The screen and whatever is open on it, as a player would name it.
     std::string OnScreen() const {
         std::string s = Shown("EasyButton") ? "main" : Shown("LevelPrevArrow") ? "levels"
-                      : Shown("CollectionPrevArrow") ? "collection" : "?";
+                      : Shown("CollectionPrevArrow") ? "collection" : Shown("EditorSaveButton") ? "editor" : "?";
+        if (Shown("EditorLeaveYesButton")) s += " + leave question";
+        if (Input::TextInputOn()) s += " + keyboard";
         if (Shown("ExitYesButton")) s += " + exit dialog";
         if (Shown("CollectionButton")) s += " + panel";
         if (Shown("SoundSwitch")) s += " + switches";
@@ -79,8 +90,60 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"LevelsSwitchesClosedWithCross", "levels", {"MenuButton", "SettingsButton", "MenuCloseButton"}, "main"},
         BackCase{"CollectionNothingOpen", "collection", {}, "main"},
         BackCase{"CollectionPanel", "collection", {"MenuButton"}, "collection"},
-        BackCase{"CollectionSwitches", "collection", {"MenuButton", "SettingsButton"}, "collection + panel"}),
+        BackCase{"CollectionSwitches", "collection", {"MenuButton", "SettingsButton"}, "collection + panel"},
+        BackCase{"EditorNothingDrawn", "editor", {}, "main"},
+        BackCase{"EditorTypingTheName", "editor", {"EditorNameField"}, "editor"},
+        BackCase{"EditorUnsavedLine", "editor with a line", {}, "editor + leave question"},
+        BackCase{"EditorUnsavedLineAsked", "editor with a line", {"EditorBackButton"}, "editor"},
+        BackCase{"EditorUnsavedLineTypingTheName", "editor with a line", {"EditorNameField"}, "editor"},
+        BackCase{"EditorSavedLine", "editor with a line", {"EditorSaveButton"}, "main"}),
     [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BackRuleTest, TheEditorsQuestionKeepsTheLinesUnlessTheChildChoosesToLeave) {
+    GoTo("editor with a line");
+    Tap("EditorBackButton");
+    Frames(1);
+    ASSERT_EQ(OnScreen(), "editor + leave question");
+    Tap("EditorLeaveNoButton");
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "editor");
+    EXPECT_TRUE(Shown("Segment0")) << "keep drawing: the line is still there";
+    Escape();
+    Frames(1);
+    Tap("EditorLeaveYesButton");
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "main");
+    EXPECT_FALSE(std::filesystem::exists(data.File("pictures")) && !std::filesystem::is_empty(data.File("pictures")))
+        << "leaving saves nothing";
+}
+
+TEST_F(BackRuleTest, AnotherRangeAsksFirstWhileLinesAreNotSaved) {
+    GoTo("editor with a line");
+    Tap("EditorRangeEasy");
+    Frames(1);
+    EXPECT_FALSE(Shown("EditorRangeYesButton"));
+    EXPECT_TRUE(Shown("Segment0")) << "the range it is on already leaves the picture be";
+    Tap("EditorRangeMedium");
+    Frames(1);
+    ASSERT_TRUE(Shown("EditorRangeYesButton"));
+    Escape();
+    Frames(1);
+    EXPECT_FALSE(Shown("EditorRangeYesButton")) << "Back keeps drawing";
+    EXPECT_TRUE(Shown("Segment0"));
+    EXPECT_TRUE(Shown("NX5") && !Shown("NX10")) << "still the 0..5 grid";
+    Tap("EditorRangeMedium");
+    Frames(1);
+    Tap("EditorRangeYesButton");
+    Frames(2);
+    EXPECT_FALSE(Shown("Segment0")) << "a blank sheet";
+    EXPECT_TRUE(Shown("NX10")) << "of 0..10";
+    // Nothing drawn yet: a range button just changes the grid.
+    Tap("EditorRangeHard");
+    Frames(2);
+    EXPECT_FALSE(Shown("EditorRangeYesButton"));
+    ASSERT_NE(Label("NX0"), nullptr);
+    EXPECT_EQ(Label("NX0")->Text(), "\u22125") << "the -5..5 grid";
+}
 
 TEST_F(BackRuleTest, EscapeClosesAnInterstitialCardAsItsCloseButtonDoesAndNothingBeneathIt) {
     LaunchPastOnboarding();

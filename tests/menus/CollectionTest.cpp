@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/CompositionsLoader.h"
 #include "drawing/Palette.h"
+#include "editor/PictureDraft.h"
 #include "menus/CollectionAction.h"
 #include "menus/MenuScene.h"
 #include "menus/ScrollArea.h"
@@ -11,6 +14,7 @@
 #include "platform/Resources.h"
 
 using namespace menus_test;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -200,11 +204,17 @@ TEST_F(CollectionSceneTest, TheArrowsAtEitherEndOnlyClickAndVibrate) {
     Frames(1);
     EXPECT_EQ(state->collectionLevel, Level::Easy);
     EXPECT_EQ(Cards().front(), first) << "nothing is rebuilt";
+    // The far end is the page of one's own pictures, after Hard.
     state->collectionLevel = Level::Hard;
     Tap("CollectionNextArrow");
+    Frames(1);
+    ASSERT_EQ(Label("LevelTitle")->Text(), "My pictures");
+    Tap("CollectionNextArrow");
+    Frames(1);
+    EXPECT_EQ(Label("LevelTitle")->Text(), "My pictures");
     EXPECT_EQ(state->collectionLevel, Level::Hard);
-    EXPECT_EQ(audio->Count(kClick), clicks + 2);
-    EXPECT_EQ(Vibrations(), buzz + 2);
+    EXPECT_EQ(audio->Count(kClick), clicks + 3);
+    EXPECT_EQ(Vibrations(), buzz + 3);
 }
 
 TEST_F(CollectionSceneTest, RemovingTheNewestPictureShortensTheSavedListByOne) {
@@ -289,4 +299,75 @@ TEST_F(CollectionSceneTest, BackOnTheRemoveQuestionKeepsThePictureAndStaysOnTheC
     EXPECT_FALSE(Shown("RemoveConfirm"));
     EXPECT_EQ(world.ActiveSceneIndex(), SceneIndex::Collection);
     EXPECT_EQ(state->collectionsModif[0].collections, (std::vector<int32_t>{3, 9}));
+}
+
+TEST_F(CollectionSceneTest, OwnFinishedPicturesHaveTheirPageAfterHardAndTheirOwnCardMenu) {
+    fs::create_directories(fs::path(data.Path()) / "pictures");
+    auto picture = [&](const std::string& file, Level range, const std::string& title, std::vector<Vector2> points) {
+        PictureDraft d(range);
+        for (Vector2 p : points) d.Tap(static_cast<int>(p.x), static_cast<int>(p.y));
+        data.Write("pictures/" + file, d.ToLevelJson(title));
+    };
+    picture("Kite.json", Level::Medium, "Kite", {{1, 0}, {9, 0}, {5, 9}});
+    picture("Star.json", Level::Hard, "Star", {{0, 5}, {2, -4}, {-4, 2}, {4, 2}});
+    picture("Not finished.json", Level::Easy, "Not finished", {{0, 0}, {5, 5}});
+    picture("Line.json", Level::Easy, "Line", {{0, 0}, {5, 5}});
+    auto save = WithPictures({2});
+    // A collected file that was deleted by hand since is left out; an unfinished one is not collected.
+    save["ownCollection"] = {"Star.json", "Gone.json", "Kite.json", "Line.json"};
+    Open(save, Level::Hard);
+    Tap("CollectionNextArrow");
+    Frames(2);
+    EXPECT_EQ(Label("LevelTitle")->Text(), "My pictures");
+    auto cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    // Line objects per card, each with both ends inside its card.
+    auto lines = [](Node* card) {
+        int n = 0;
+        const auto corners = card->GetWorldCorners();
+        for (Node* c : card->Children())
+            if (auto* lr = c->GetComponent<LineRenderer>(); lr && !c->DestroyPending()) {
+                ++n;
+                for (Vector3 p : lr->Points())
+                    EXPECT_TRUE(p.x > corners[0].x && p.x < corners[2].x && p.y > corners[0].y && p.y < corners[2].y)
+                        << card->Find(CollectionAction::kNameNode)->GetComponent<TextLabel>()->Text();
+            }
+        return n;
+    };
+    EXPECT_EQ(cards[0]->Find(CollectionAction::kNameNode)->GetComponent<TextLabel>()->Text(), "Star");
+    EXPECT_EQ(lines(cards[0]), 3);
+    EXPECT_EQ(cards[1]->Find(CollectionAction::kNameNode)->GetComponent<TextLabel>()->Text(), "Kite");
+    EXPECT_EQ(lines(cards[1]), 2);
+    EXPECT_EQ(lines(cards[2]), 1);
+    // A resize moves the cards; the pictures follow them, and a redraw adds no line.
+    InputEvent resize{};
+    resize.type = InputEvent::Type::Resize;
+    resize.size = {768, 1024};
+    Send(resize);
+    Frames(2);
+    EXPECT_EQ(lines(cards[0]), 3);
+    EXPECT_EQ(lines(cards[2]), 1);
+    EXPECT_FALSE(Shown("RemoveLastButton")) << "own pictures are deleted on their page of the level selection";
+    EXPECT_FALSE(Shown("EmptyHint"));
+
+    // A card opens the menu of that picture, without the poster of a difficulty.
+    scene_drive::TapAt(world, world.ScreenPointOf(cards[1]));
+    Frames(1);
+    ASSERT_TRUE(Shown("PrintButton"));
+    EXPECT_EQ(Active("PictureMenu")->Find("Title")->GetComponent<TextLabel>()->Text(), "Kite");
+    EXPECT_FALSE(Shown("SavePosterButton"));
+    Tap("PictureMenuCloseButton");
+    Frames(1);
+
+    Tap("CollectionPrevArrow");
+    Frames(2);
+    EXPECT_EQ(Label("LevelTitle")->Text(), "Hard");
+    EXPECT_TRUE(Cards().empty());
+    Tap("CollectionPrevArrow");
+    Tap("CollectionPrevArrow");
+    Frames(2);
+    ASSERT_EQ(Cards().size(), 1u);
+    scene_drive::TapAt(world, world.ScreenPointOf(Cards()[0]));
+    Frames(1);
+    EXPECT_TRUE(Shown("SavePosterButton")) << "a shipped picture's menu has it again";
 }

@@ -126,3 +126,115 @@ TEST_F(MyPicturesPageTest, APictureIsPlayedInItsRangeAndItsPageComesBack) {
     EXPECT_TRUE(state->ownPicture.empty());
     EXPECT_EQ(state->level, Level::Hard);
 }
+
+TEST_F(MyPicturesPageTest, APictureIsDeletedOnlyAfterTheQuestionAndABrokenOneHasNoDelete) {
+    WritePicture("Kite.json", Triangle(Level::Medium, "Kite"));
+    WritePicture("Sun.json", Triangle(Level::Easy, "Sun"));
+    WritePicture("Broken.json", R"({"area_size": "0..7", "title": "Boat", "tasks": []})");
+    auto save = FreshSave(0);
+    save["ownPassed"] = {"Kite.json", "Sun.json"};
+    save["ownCollection"] = {"Kite.json", "Sun.json"};
+    OpenPage(save);
+    EXPECT_FALSE(Shown("OwnPictureMenuButton_Broken")) << "a file the game cannot read is never deleted by it";
+
+    Tap("OwnPictureMenuButton_Kite");
+    Frames(1);
+    ASSERT_TRUE(Shown("DeletePictureButton"));
+    EXPECT_EQ(world.ActiveSceneIndex(), 1) << "the corner button opens the card, not the picture";
+    Tap("DeletePictureButton");
+    Frames(1);
+    EXPECT_EQ(Label("Title")->Text(), "Delete “Kite”?");
+    // "Keep", and Back on the question, leave the file where it is.
+    Tap("DeleteConfirmNoButton");
+    Frames(1);
+    EXPECT_TRUE(Shown("DeletePictureButton")) << "back on the card";
+    Tap("DeletePictureButton");
+    Frames(1);
+    scene_drive::Escape(world);
+    Frames(1);
+    EXPECT_FALSE(Shown("DeleteConfirmYesButton"));
+    EXPECT_TRUE(fs::exists(fs::path(data.Path()) / "pictures/Kite.json"));
+
+    Tap("DeletePictureButton");
+    Frames(1);
+    Tap("DeleteConfirmYesButton");
+    Frames(2);
+    EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "pictures/Kite.json"));
+    EXPECT_TRUE(fs::exists(fs::path(data.Path()) / "pictures/Sun.json"));
+    std::vector<std::string> names;
+    for (Node* b : Blocks()) names.push_back(b->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Broken", "Sun"}));
+    EXPECT_EQ(Saved()["ownPassed"], nlohmann::json::array({"Sun.json"})) << "its marks go with it";
+    EXPECT_EQ(Saved()["ownCollection"], nlohmann::json::array({"Sun.json"}));
+    EXPECT_FALSE(Shown("OwnPictureMenu"));
+}
+
+TEST_F(MyPicturesPageTest, ThePrintButtonOfAPictureWritesItsWorksheet) {
+    const fs::path documents = fs::path(data.Path()) / "Documents";
+    fs::create_directories(documents);
+    setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    Device::SetHeadless(true);  // the sheet is logged, not opened in a viewer
+    WritePicture("Kite.json", Triangle(Level::Medium, "Kite"));
+    OpenPage();
+    Tap("OwnPictureMenuButton_Kite");
+    Frames(1);
+    Tap("PrintButton");
+    Frames(1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    Device::SetHeadless(false);
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(documents)) files.push_back(e.path().filename().string());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].find("Kite"), std::string::npos) << files[0];
+    EXPECT_EQ(fs::path(files[0]).extension(), ".pdf");
+    ASSERT_TRUE(Shown("KeepNotice"));
+    EXPECT_FALSE(Shown("OwnPictureMenu")) << "the notice takes the card's place";
+    EXPECT_TRUE(Log::Contains("Open link: " + Device::FileUrl((documents / files[0]).string())))
+        << "and the viewer is asked to show it";
+}
+
+namespace {
+struct BrokenFileCase {
+    int language;  // as the save stores it
+    std::vector<std::pair<std::string, std::string>> said;  // block -> the notice its tap shows
+};
+struct BrokenFileTextTest : MyPicturesPageTest, ::testing::WithParamInterface<BrokenFileCase> {};
+std::string LanguageCode(const ::testing::TestParamInfo<BrokenFileCase>& info) {
+    static const char* const kCodes[] = {"en", "ru", "uk"};
+    return kCodes[info.param.language];
+}
+}  // namespace
+
+TEST_P(BrokenFileTextTest, ABrokenFileSaysWhyInTheChildsLanguage) {
+    WritePicture("Empty.json", R"({"area_size": "0..5", "title": "Boat", "tasks": []})");
+    WritePicture("Area.json", R"({"area_size": "-10..10", "title": "Sun", "tasks": [{"color": "red", "points": [{"name": "A", "x": 0, "y": 0}, {"name": "B", "x": 1, "y": 1}]}]})");
+    WritePicture("Outside.json", R"({"area_size": "-5..5", "title": "Cat", "tasks": [{"color": "red", "points": [{"name": "A", "x": -7, "y": 0}, {"name": "B", "x": 1, "y": 1}]}]})");
+    WritePicture("Typo.json", R"({"area_size": "0..5", "title": "Tent", "tasks": [)");
+    OpenPage(FreshSave(GetParam().language));
+    for (const auto& [block, text] : GetParam().said) {
+        Tap(block);
+        Frames(1);
+        ASSERT_NE(Label("OwnNotice"), nullptr) << block;
+        EXPECT_EQ(Label("OwnNotice")->Text().substr(0, text.size()), text) << block;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BrokenFileTextTest,
+    ::testing::Values(
+        BrokenFileCase{0,
+                       {{"Empty", "“Boat” can't be played: it has no lines"},
+                        {"Area", "“Sun” can't be played: its grid “−10..10” is not one the game knows: 0..5, 0..10, −5..5"},
+                        {"Outside", "“Cat” can't be played: the point (−7; 0) lies outside its grid −5..5"},
+                        {"Typo", "“Typo” can't be played: the file is not written the way the game writes its pictures ("}}},
+        BrokenFileCase{1,
+                       {{"Empty", "«Boat» не открывается: в нём нет ни одной линии"},
+                        {"Area", "«Sun» не открывается: такого поля «−10..10» в игре нет, есть только 0..5, 0..10, −5..5"},
+                        {"Outside", "«Cat» не открывается: точка (−7; 0) лежит за краем поля −5..5"},
+                        {"Typo", "«Typo» не открывается: файл записан не так, как игра записывает рисунки ("}}},
+        BrokenFileCase{2,
+                       {{"Empty", "«Boat» не відкривається: у ньому немає жодної лінії"},
+                        {"Area", "«Sun» не відкривається: такого поля «−10..10» у грі немає, є лише 0..5, 0..10, −5..5"},
+                        {"Outside", "«Cat» не відкривається: точка (−7; 0) лежить за краєм поля −5..5"},
+                        {"Typo", "«Typo» не відкривається: файл записано не так, як гра записує малюнки ("}}}),
+    LanguageCode);

@@ -35,3 +35,20 @@ TEST(KeyboardKeysTest, ShiftTabAndHeldArrows) {
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].keys, std::vector<int>{Key::ShiftTab});
 }
+
+TEST(KeyboardKeysTest, TypedTextAndTheKeysThatEditIt) {
+    SdlEventTranslator translator;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "ї", sizeof(e.text.text));
+    std::vector<InputEvent> out;
+    translator.Translate(e, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, InputEvent::Type::Text);
+    EXPECT_EQ(out[0].text, "ї");
+
+    EXPECT_EQ(KeysOf(SDLK_BACKSPACE, KMOD_NONE, true), std::vector<int>{Key::Backspace}) << "a held Backspace repeats";
+    EXPECT_EQ(KeysOf(SDLK_DELETE, KMOD_NONE, true), std::vector<int>{Key::Delete});
+    EXPECT_EQ(KeysOf(SDLK_HOME, KMOD_NONE, false), std::vector<int>{Key::Home});
+    EXPECT_EQ(KeysOf(SDLK_END, KMOD_NONE, false), std::vector<int>{Key::End});
+}

@@ -88,8 +88,10 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
         case SDL_KEYDOWN: {
             const SDL_Keycode k = e.key.keysym.sym;
             const bool arrow = k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_UP || k == SDLK_DOWN;
-            // Held arrows repeat (the aim crosses the field); other keys act once per press.
-            if (e.key.repeat && !arrow) return;
+            const bool erase = k == SDLK_BACKSPACE || k == SDLK_DELETE;
+            // Held arrows repeat (the aim crosses the field), and so do the keys that erase
+            // typed text; other keys act once per press.
+            if (e.key.repeat && !arrow && !erase) return;
             std::string name = SDL_GetKeyName(k);
             if (k == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT)) name = "Shift+Tab";
             auto codes = KeyCodesForName(name);
@@ -101,6 +103,12 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
             }
             return;
         }
+        case SDL_TEXTINPUT:
+            // Only while a text field asked for typing (the window loop starts and stops it).
+            ev.type = InputEvent::Type::Text;
+            ev.text = e.text.text;
+            if (!ev.text.empty()) out.push_back(ev);
+            return;
         case SDL_QUIT:
             ev.type = InputEvent::Type::Quit;
             out.push_back(ev);

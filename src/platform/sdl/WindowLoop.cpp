@@ -212,11 +212,21 @@ struct WindowLoop::Impl {
         gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
 
+    // Typed text only while a text field is being edited: on a phone, starting it brings up
+    // the on-screen keyboard.
+    void SyncTextInput() {
+        const bool want = Input::TextInputOn();
+        if (want == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+        if (want) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+
     // One frame: draws only when something changed or animates.
     void Frame(World& world, float dt, const std::vector<InputEvent>& input) {
         world.BeginFrame(dt);
         world.DispatchInput(input);
         world.UpdatePhase();
+        SyncTextInput();
         if (!minimized && (world.NeedsRedraw() || world.Animating())) {
             world.Render(*draw);  // presents through Show()
         } else if (exposed && !minimized) {
@@ -316,6 +326,7 @@ bool WindowLoop::Open(Vector2 size, const std::string& title, std::string* error
                                 static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) return fail("SDL window");
     SDL_SetWindowMinimumSize(m.window, 180, 320);
+    SDL_StopTextInput();  // desktop SDL starts with typing on; a text field turns it on when needed
     std::string why;
     if (choice == RendererChoice::Software) {
         why = "asked for on the command line";
