@@ -67,6 +67,7 @@ Vector2 PictureEditor::Local(float gx, float gy) const {
 
 void PictureEditor::SetRange(Level range) {
     draft_ = PictureDraft(range);
+    if (showRange) showRange(range);
     defaultTitle_ = OwnPictures::DefaultTitle(OwnPictures::List(), LocalizationManager::GetLocalizedString(kTable, "defaultName"));
     if (!nameTyped_) title_ = defaultTitle_;
     ShowName();

@@ -3,6 +3,7 @@
 // nodes take taps (PictureDraft does the drawing rules), the colour, lift, undo and save
 // controls, and the lines redrawn on the field after every change. Saving writes a level file
 // into the data folder's pictures/ folder (OwnPictures).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     Node* leaveQuestion = nullptr;          // asked before unsaved lines are left behind
     Node* rangeQuestion = nullptr;          // asked before they give way to another range
     std::vector<Image*> colourImages;       // the colour buttons, by ColorIndex
+    // Shows which range is chosen on the range buttons (the layout knows their colours).
+    std::function<void(Level)> showRange;
     std::vector<std::string> colourSprites;  // their sprite when chosen ("<sprite>_outline" otherwise)
 
     void Construct(std::shared_ptr<IVibrationService> v) { _vibrationService = std::move(v); }

@@ -68,15 +68,25 @@ void BuildPictureEditor(World& world, Node* root) {
 
     // One button per difficulty's range, centred in a row: "0 … 5", "−5 … 5".
     const auto& rows = Difficulties::All();
+    std::vector<std::pair<Handle<Image>, Handle<TextLabel>>> rangeLooks;
     auto number = [](int v) { return v < 0 ? "\u2212" + std::to_string(-v) : std::to_string(v); };
     const float pitch = std::min(220.0f, 700.0f / static_cast<float>(rows.size()));
     for (const DifficultyRow& row : rows) {
         const Level range = row.level;
         const float x = (static_cast<float>(LevelIndex(range)) - static_cast<float>(rows.size() - 1) / 2) * pitch;
-        ui::MakeButton(canvas, row.EditorRangeName(), {pitch - 20, 72}, ui::kTop, {x, -kRangesY}, "",
-                       Bound(editor, [range](PictureEditor& e) { e.ChooseRange(range); }),
-                       number(row.lowest) + " \u2026 " + number(row.highest), 36, kPaleButton, kTextColor);
+        Button* b = ui::MakeButton(canvas, row.EditorRangeName(), {pitch - 20, 72}, ui::kTop, {x, -kRangesY}, "",
+                                   Bound(editor, [range](PictureEditor& e) { e.ChooseRange(range); }),
+                                   number(row.lowest) + " \u2026 " + number(row.highest), 36, kPaleButton, kTextColor);
+        rangeLooks.push_back({Handle<Image>(b->GetNode()->GetComponent<Image>()), Handle<TextLabel>(ui::CaptionOf(b->GetNode()))});
     }
+    // The chosen range stands out as the Save button does: blue with white numbers.
+    editor->showRange = [rangeLooks](Level chosen) {
+        for (size_t i = 0; i < rangeLooks.size(); ++i) {
+            const bool on = static_cast<int>(i) == LevelIndex(chosen);
+            if (Image* im = rangeLooks[i].first.Get()) im->SetColor(on ? ToColor(kAccentColor) : kPaleButton);
+            if (TextLabel* t = rangeLooks[i].second.Get()) t->SetColor(on ? Color::White() : kTextColor);
+        }
+    };
 
     // The rows under the field, each on a holder of its own so a relayout moves it whole.
     Node* colours = ui::Rect(canvas, "EditorColours", {768, 100}, ui::kTop, {0, -m.coloursY});
