@@ -7,7 +7,9 @@ namespace {
 // Fills {0}, {1}, ... of `pattern` with `args`, in order.
 std::string Fill(std::string pattern, const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        // Appended piece by piece: `"{" + text` makes g++ 12 -O3 warn (-Wrestrict) wrongly.
+        std::string mark = "{";
+        (mark += std::to_string(i)) += '}';
         if (size_t at = pattern.find(mark); at != std::string::npos) pattern.replace(at, mark.size(), args[i]);
     }
     return pattern;
