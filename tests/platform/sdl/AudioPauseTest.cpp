@@ -11,14 +11,25 @@
 
 #include "platform/sdl/SdlAudioOut.h"
 
-TEST(AudioPauseTest, TheDeviceSleepsInSilenceAndWakesForEverySound) {
-    std::shared_ptr<AudioOut> out = SdlAudioOut::Open();
-    auto* sdl = dynamic_cast<SdlAudioOut*>(out.get());
-    ASSERT_NE(sdl, nullptr) << "no audio device, even SDL's dummy one";
-    const int clip = sdl->LoadClip(GRIDPAPER_SOURCE_RESOURCES "/sounds/switching.wav");
-    const int piece = sdl->LoadMusic(GRIDPAPER_SOURCE_RESOURCES "/sounds/menu_theme.ogg");
-    ASSERT_GE(clip, 0);
-    ASSERT_GE(piece, 0);
+namespace {
+// The real device (SDL's dummy one in the tests) with a clip and a piece of music loaded.
+struct AudioPauseTest : ::testing::Test {
+    void SetUp() override {
+        out = SdlAudioOut::Open();
+        sdl = dynamic_cast<SdlAudioOut*>(out.get());
+        ASSERT_NE(sdl, nullptr) << "no audio device, even SDL's dummy one";
+        clip = sdl->LoadClip(GRIDPAPER_SOURCE_RESOURCES "/sounds/switching.wav");
+        piece = sdl->LoadMusic(GRIDPAPER_SOURCE_RESOURCES "/sounds/menu_theme.ogg");
+        ASSERT_GE(clip, 0);
+        ASSERT_GE(piece, 0);
+    }
+    std::shared_ptr<AudioOut> out;
+    SdlAudioOut* sdl = nullptr;
+    int clip = -1, piece = -1;
+};
+}  // namespace
+
+TEST_F(AudioPauseTest, TheDeviceSleepsInSilenceAndWakesForEverySound) {
 
     sdl->Idle();
     EXPECT_TRUE(sdl->DevicePaused()) << "nothing plays";
@@ -43,14 +54,7 @@ TEST(AudioPauseTest, TheDeviceSleepsInSilenceAndWakesForEverySound) {
 
 // SDL's thread keeps waking for a paused device, so a long silence closes it; what was loaded
 // before must still play after it opens again, and the music keeps its volume.
-TEST(AudioPauseTest, ALongSilenceClosesTheDeviceAndTheNextSoundOpensItInTheSameFormat) {
-    std::shared_ptr<AudioOut> out = SdlAudioOut::Open();
-    auto* sdl = dynamic_cast<SdlAudioOut*>(out.get());
-    ASSERT_NE(sdl, nullptr) << "no audio device, even SDL's dummy one";
-    const int clip = sdl->LoadClip(GRIDPAPER_SOURCE_RESOURCES "/sounds/switching.wav");
-    const int piece = sdl->LoadMusic(GRIDPAPER_SOURCE_RESOURCES "/sounds/menu_theme.ogg");
-    ASSERT_GE(clip, 0);
-    ASSERT_GE(piece, 0);
+TEST_F(AudioPauseTest, ALongSilenceClosesTheDeviceAndTheNextSoundOpensItInTheSameFormat) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
