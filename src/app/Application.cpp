@@ -11,6 +11,7 @@
 #include "model/Difficulties.h"
 #include "model/StateManager.h"
 #include "platform/EspeakSpeechEngine.h"
+#include "platform/LocalizationService.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -84,6 +85,8 @@ int Application::Prepare() {
         if (!text) return Say(2, "gridpaper: " + error);
         script_ = std::move(*text);
     }
+    // The texts are read beside the window's start-up too, so they are ready by the first frame.
+    LocalizationService::Instance().Initialize();
     // Looked up beside the window's start-up (both take several milliseconds); FontsFound()
     // waits for the answer before anything is drawn.
     fonts_ = std::async(std::launch::async, [] { return FontLocator::Find().has_value(); });

@@ -16,8 +16,10 @@ void FakeLoader::SetCovers(float scale) {
 Routine FakeLoader::Cover() {
     if (stateManager->GetWasLozalozationInitialize()) co_return;
     SetCovers(1);
-    // The service itself is asked: the flag above is set by the main menu a frame later.
-    co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
+    // The service itself is asked: the flag above is set by the main menu a frame later. Tables
+    // read before the first frame start the grace time at once, not a frame later.
+    if (!LocalizationManager::InitializationDone())
+        co_await WaitUntil{[] { return LocalizationManager::InitializationDone(); }};
     co_await WaitMilliseconds{kGraceMilliseconds};
     SetCovers(0);
 }

@@ -1,11 +1,11 @@
 # Sourced by the measurements that run the game in a real window: a scratch folder ($work),
-# a private Xvfb display ($display) sized for a WxH window, and clean-up of both (and of the
+# a private Xvfb display ($display, or $BENCH_DISPLAY when set) sized for a WxH window, and clean-up of both (and of the
 # game in $game) on exit.
 #   source tools/bench/xvfb_session.sh; xvfb_session 540x960
 xvfb_session() {
   command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb" >&2; exit 2; }
   work=$(mktemp -d)
-  display=:$((90 + RANDOM % 500))
+  display=${BENCH_DISPLAY:-:$((90 + RANDOM % 500))}
   trap xvfb_session_end EXIT
   export SDL_AUDIODRIVER=dummy
   local w=${1%x*} h=${1#*x}
