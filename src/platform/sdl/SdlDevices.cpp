@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/AudioOut.h"
 #include "platform/Haptics.h"
@@ -12,11 +13,13 @@ namespace SdlDevices {
 Hooks Install() {
     std::shared_ptr<AudioOut> audio = SdlAudioOut::Open();
     AudioOut::Install(audio);
+    // Haptics start after the first frame is shown, off the way to it (finding a device reads
+    // the system's input devices); nothing can ask for a pulse before the player touches.
     auto haptics = std::make_shared<SdlHaptics>();
-    haptics->Init();
     Haptics::Install(haptics);
     Hooks hooks;
-    hooks.everyFrame = [haptics, audio] {
+    hooks.everyFrame = [haptics, audio, started = false]() mutable {
+        if (!std::exchange(started, true)) haptics->Init();
         haptics->Tick();
         audio->Idle();
     };
