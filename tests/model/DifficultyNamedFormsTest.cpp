@@ -128,7 +128,7 @@ TEST_F(DifficultyNamedFormsTest, EachNamedNumbersBuildLabelsItsOwnRange) {
         return n;
     };
     struct Case {
-        void (FieldManager::*build)();
+        void (*build)(FieldManager&);
         Level level;
         NodeHandle* highest;  // the label of the range's highest number
         float x, y;           // where it stands, in the row's numbers
@@ -137,15 +137,15 @@ TEST_F(DifficultyNamedFormsTest, EachNamedNumbersBuildLabelsItsOwnRange) {
     for (int i = 0; i <= 10; ++i) field->numbers.emplace_back(label(std::to_string(i)));
     for (int k = 0; k < 5; ++k) field->numbersNegative.emplace_back(label(std::to_string(-(k + 1))));
     const Case cases[] = {
-        {&FieldManager::NumbersGenerateEasy, Level::Easy, &field->numbers[5], 5, -0.375f, &field->numbers[6]},
-        {&FieldManager::NumbersGenerateMedium, Level::Medium, &field->numbers[10], 10, -0.75f, &field->numbersNegative[0]},
-        {&FieldManager::NumbersGenerateHard, Level::Hard, &field->numbersNegative[4], -5, -6, &field->numbers[6]},
+        {[](FieldManager& f) { f.NumbersGenerateEasy(); }, Level::Easy, &field->numbers[5], 5, -0.375f, &field->numbers[6]},
+        {[](FieldManager& f) { f.NumbersGenerateMedium(); }, Level::Medium, &field->numbers[10], 10, -0.75f, &field->numbersNegative[0]},
+        {[](FieldManager& f) { f.NumbersGenerateHard(); }, Level::Hard, &field->numbersNegative[4], -5, -6, &field->numbers[6]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LevelIndex(c.level));
         for (auto* list : {&field->numbers, &field->numbersNegative})
             for (NodeHandle& n : *list) n->SetActive(false);
-        (field->*c.build)();
+        c.build(*field);
         const Vector3 at = (*c.highest)->Position(), expected = field->PositionByLevel(c.level, c.x, c.y);
         EXPECT_TRUE((*c.highest)->ActiveSelf());
         EXPECT_NEAR(at.x, expected.x, 1e-5f);
