@@ -12,11 +12,20 @@
 namespace {
 FuzzFolderCleanup cleanup;
 const char kRussian[] = "{\"Red\": \"Красный\"}";
+// Two languages, so the fuzzed table is the first of two.
+const char kLanguages[] = R"({"languages": [
+  {"value": 0, "id": "English", "code": "en", "name": "English", "script": "Latin", "flag": "sprites/flag_en",
+   "words": "words/0_en.json", "localization": "localization/en.json", "banner": "En", "strip": 0, "voice": "en",
+   "months": []},
+  {"value": 1, "id": "Russian", "code": "ru", "name": "Русский", "script": "Cyrillic", "flag": "sprites/flag_ru",
+   "words": "words/1_ru.json", "localization": "localization/ru.json", "banner": "Ru", "strip": 1, "voice": "ru",
+   "months": []}]})";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Log::SetQuiet(true);
     WriteFuzzFile("words/1_ru.json", kRussian, sizeof kRussian - 1);
+    WriteFuzzFile("languages.json", kLanguages, sizeof kLanguages - 1);
     Resources::SetRoot(FuzzFolder().string());
     return 0;
 }
