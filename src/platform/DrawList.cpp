@@ -168,6 +168,40 @@ void DrawList::FindDamage(const RectF& screen) {
         if (!aligned || !keptNow_[j]) damage_.Add(now_[head + j].bounds, screen);
 }
 
+size_t DrawList::FirstShown(const RectF& area) const {
+    // Two pixels of margin: a renderer may truncate a fill's fractional edges.
+    constexpr float m = 2;
+    for (size_t i = count_; i-- > 0;) {
+        const DrawCommand& c = now_[i];
+        if (c.kind == DrawCommand::Kind::Fill && c.color.a == 255 && c.radius <= 0.5f && c.transient == 1 && !c.clipped &&
+            c.rect.x <= area.x - m && c.rect.y <= area.y - m && c.rect.x + c.rect.w >= area.x + area.w + m &&
+            c.rect.y + c.rect.h >= area.y + area.h + m)
+            return i;
+    }
+    return 0;
+}
+
+void DrawList::CollectHidden(const RectF& screen) {
+    hidden_.clear(), warmNext_ = 0;
+    const size_t first = FirstShown(screen);
+    if (first == 0 || first + 1 != count_) return;  // not one cover over all
+    for (size_t i = 0; i < first; ++i)
+        if ((now_[i].kind == DrawCommand::Kind::Sprite || now_[i].kind == DrawCommand::Kind::Text) && now_[i].color.a > 0)
+            hidden_.push_back(now_[i]);
+}
+
+bool DrawList::WarmHidden(RenderBackend& b, const std::function<bool()>& more) {
+    while (warmNext_ < hidden_.size() && more()) {
+        const DrawCommand& c = hidden_[warmNext_++];
+        if (c.transient != 1) b.SetTransientScale(c.transient);
+        if (c.kind == DrawCommand::Kind::Sprite) b.WarmSprite(c.sprite, c.rect, c.flag);
+        else b.WarmText(c.text);
+        if (c.transient != 1) b.SetTransientScale(1);
+    }
+    if (warmNext_ >= hidden_.size()) hidden_.clear(), warmNext_ = 0;
+    return HasHidden();
+}
+
 float DrawList::Replay(RenderBackend& b, bool full) {
     const Vector2 size = b.OutputSize();
     const RectF screen{0, 0, size.x, size.y};
@@ -177,10 +211,13 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         FindDamage(screen);
         full = damage_.Area() > kFullRedrawShare * size.x * size.y;
     }
+    if (full || !damage_.Rects().empty()) CollectHidden(screen);
     float drawn = 0;
     if (full) {
         b.Clear(background_);
-        for (size_t i = 0; i < count_; ++i) {
+        // What lies wholly under a later opaque fill is not drawn at all.
+        const size_t first = FirstShown(screen);
+        for (size_t i = first; i < count_; ++i) {
             const DrawCommand& c = now_[i];
             b.SetClip(c.clipped ? &c.clip : nullptr);
             Draw(b, c);
@@ -193,7 +230,7 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         for (const RectF& damage : damage_.Rects()) {
             b.SetClip(&damage);
             b.FillRect(damage, background_, 0);
-            for (size_t i = 0; i < count_; ++i) {
+            for (size_t i = FirstShown(damage); i < count_; ++i) {
                 const DrawCommand& c = now_[i];
                 if (Empty(Intersect(c.bounds, damage))) continue;
                 const RectF clip = c.clipped ? Intersect(PixelAligned(c.clip), damage) : damage;

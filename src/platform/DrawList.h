@@ -3,6 +3,7 @@
 // only where the two lists differ: the damage. World::Render records into it and replays it on
 // a RenderBackend, the whole list (scene loads, resizes, large changes) or only the commands
 // touching the damaged rectangle, clipped to it, over the frame the backend kept.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
     // Draws the recorded frame on `b`: everything when `full`, else only what changed since
     // the previous recording drawn on the same backend. Returns the area redrawn in pixels.
     float Replay(RenderBackend& b, bool full);
+    // Whether the last frame drawn whole was one opaque fill over everything else (the start-up
+    // cover): the sprites and text it hid are then rasterized into the backend's caches by
+    // WarmHidden, a few at a time while `more()` says there is time, so the frame that lifts
+    // the cover draws from the caches. Returns whether any are left.
+    bool HasHidden() const { return warmNext_ < hidden_.size(); }
+    bool WarmHidden(RenderBackend& b, const std::function<bool()>& more);
     // Above this share of the screen a damaged frame is redrawn whole.
     static constexpr float kFullRedrawShare = 0.5f;
     // Beyond this many commands added and removed the two frames are not matched up further:
@@ -54,9 +61,14 @@ private:
     void Push(DrawCommand c, RectF bounds);
     static void Draw(RenderBackend& b, const DrawCommand& c);
     void FindDamage(const RectF& screen);
+    // The first command to draw in `area`: the last one that paints all of it opaque, or 0.
+    size_t FirstShown(const RectF& area) const;
+    void CollectHidden(const RectF& screen);
     DamageRegion damage_;
     std::vector<bool> keptBefore_, keptNow_;
     std::vector<DrawCommand> now_, before_;
+    std::vector<DrawCommand> hidden_;  // see WarmHidden
+    size_t warmNext_ = 0;
     size_t count_ = 0;  // commands recorded this frame (now_ keeps its elements for reuse)
     size_t beforeCount_ = 0;
     Color background_{}, beforeBackground_{};

@@ -48,6 +48,12 @@ public:
     // The part of the output the frame being drawn changed (origin bottom-left), so Present
     // can show only that much.
     virtual void DamageDrawn(const RectF& px) { (void)px; }
+    // Fill the caches DrawSprite and DrawText would use, drawing nothing: for pictures hidden
+    // now and shown soon (the menu under the start-up cover), so that frame is not late.
+    virtual void WarmSprite(const std::string& sprite, const RectF& px, bool preserveAspect) {
+        (void)sprite, (void)px, (void)preserveAspect;
+    }
+    virtual void WarmText(const TextDraw& t) { (void)t; }
     virtual void Present() = 0;
     virtual bool SavePng(const std::string& path) = 0;
 };

@@ -496,6 +496,11 @@ void World::CollectWorldItems(const Node* n, std::vector<DrawItem>& out) {
         if (const Node* child = n->Child(i); ActiveUnderActiveParent(child)) CollectWorldItems(child, out);
 }
 
+bool World::WarmHidden(RenderBackend& backend, const std::function<bool()>& more) {
+    auto it = drawLists_.find(&backend);
+    return it != drawLists_.end() && it->second.WarmHidden(backend, more);
+}
+
 void World::Render(RenderBackend& backend, bool whole) {
     SetScreenSize(backend.OutputSize());
     transientDrawn_ = false;

@@ -68,6 +68,9 @@ public:
     // something animates, changed in this frame or waits for a redraw; infinity when only
     // input can change anything). The window loop sleeps that long.
     double SecondsUntilDue() const;
+    // Rasterizes what the last frame drawn on `backend` hid under a cover, while `more()`
+    // says there is time (see DrawList::WarmHidden); true while some is left.
+    bool WarmHidden(RenderBackend& backend, const std::function<bool()>& more);
     // Moves game time on by time spent asleep, beyond what the next frame's step adds, so
     // timed waits end when they are due rather than a capped step at a time.
     static void PassIdleTime(double seconds);

@@ -312,6 +312,7 @@ SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) 
 }
 
 size_t SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) {
+    if (warming_) return 0;
     FlushClear();
     if (t.texture) {
         SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
@@ -347,6 +348,24 @@ size_t SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod
     }
     SDL_SetClipRect(direct_, nullptr);
     return made;
+}
+
+// Drawn as usual with the copy left out; the clip goes for the while, as the picture is
+// wanted wherever it will show.
+void SdlRenderer::WarmSprite(const std::string& sprite, const RectF& px, bool preserveAspect) {
+    const auto clip = std::exchange(clip_, std::nullopt);
+    warming_ = true;
+    DrawSprite(sprite, px, {255, 255, 255, 255}, preserveAspect);
+    warming_ = false;
+    clip_ = clip;
+}
+
+void SdlRenderer::WarmText(const TextDraw& t) {
+    const auto clip = std::exchange(clip_, std::nullopt);
+    warming_ = true;
+    DrawText(t);
+    warming_ = false;
+    clip_ = clip;
 }
 
 // ---------------------------------------------------------------- text

@@ -47,6 +47,8 @@ public:
     void DrawPolyline(const std::vector<Vector2>& px, float widthPx, Color c, float dashPx, bool roundCaps) override;
     void SetClip(const RectF* px) override;
     void SetTransientScale(float scale) override { transient_ = scale > 0 ? scale : 1; }
+    void WarmSprite(const std::string& sprite, const RectF& px, bool preserveAspect) override;
+    void WarmText(const TextDraw& t) override;
     void Present() override;
     bool SavePng(const std::string& path) override;
 
@@ -139,6 +141,7 @@ private:
     void FlushClear();
     SDL_Surface* direct_ = nullptr;
     float transient_ = 1;
+    bool warming_ = false;  // rasterize into the caches, copy nothing out
     bool frameLost_ = true;
     std::optional<SDL_Rect> presentDamage_;
     std::string fontData_[2];  // regular and bold font files, read once; fonts open from memory

@@ -71,6 +71,10 @@ int SoftwareRenderBackend::TextRasterizations() const { return impl_->draw->Text
 int SoftwareRenderBackend::TextLayouts() const { return impl_->draw->TextWorkDone().layouts; }
 void SoftwareRenderBackend::SetTransientScale(float scale) { impl_->draw->SetTransientScale(scale); }
 RectF SoftwareRenderBackend::TextBounds(const TextDraw& t) { return impl_->draw->TextBounds(t); }
+void SoftwareRenderBackend::WarmSprite(const std::string& sprite, const RectF& px, bool preserveAspect) {
+    impl_->draw->WarmSprite(sprite, px, preserveAspect);
+}
+void SoftwareRenderBackend::WarmText(const TextDraw& t) { impl_->draw->WarmText(t); }
 bool SoftwareRenderBackend::TakeFrameLost() { return impl_->draw->TakeFrameLost(); }
 Vector2 SoftwareRenderBackend::OutputSize() const { return impl_->draw->OutputSize(); }
 void SoftwareRenderBackend::Clear(Color c) { impl_->draw->Clear(c); }

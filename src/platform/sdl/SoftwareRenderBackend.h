@@ -35,6 +35,8 @@ public:
     void SetClip(const RectF* px) override;
     void SetTransientScale(float scale) override;
     RectF TextBounds(const TextDraw& t) override;
+    void WarmSprite(const std::string& sprite, const RectF& px, bool preserveAspect) override;
+    void WarmText(const TextDraw& t) override;
     bool TakeFrameLost() override;
     void Present() override;
     bool SavePng(const std::string& path) override;

@@ -236,6 +236,15 @@ struct WindowLoop::Impl {
         StartGamepads();
     }
 
+    // The time left before the frame's deadline goes to pictures a cover hides (the menu under
+    // the start-up cover), leaving a margin for the one that may be started last. True while
+    // some are left.
+    bool warming = false;
+    void Warm(World& world, Uint64 deadline) {
+        const Uint64 margin = SDL_GetPerformanceFrequency() * 4 / 1000;
+        warming = world.WarmHidden(*draw, [&] { return SDL_GetPerformanceCounter() + margin < deadline; });
+    }
+
     // Sleeps until the frame's deadline, collecting events that arrive meanwhile.
     void SleepUntil(Uint64 deadline, bool pointerInput) {
         const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -389,11 +398,12 @@ int WindowLoop::Run(World& world) {
         auto input = m.Poll(true);
         m.Frame(world, dt, input);
         if (onFrame) onFrame();
+        m.Warm(world, start + m.FramePeriod());
         m.SleepUntil(start + m.FramePeriod(), true);
         asleep = false;
         double due = world.SecondsUntilDue();
         if (secondsUntilDue) due = std::min(due, secondsUntilDue());
-        if (due > 0 && m.pending.empty() && !world.QuitRequested()) {
+        if (due > 0 && !m.warming && m.pending.empty() && !world.QuitRequested()) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
             m.SleepIdle(due - spent, true);
             asleep = true;
@@ -416,6 +426,7 @@ void WindowLoop::Step(World& world, const std::vector<InputEvent>& input) {
     Time::realtimeSinceStartup += 1.0 / 60;
     m.Frame(world, 1.0f / 60, events);
     if (onFrame) onFrame();
+    m.Warm(world, m.stepDeadline);
     m.SleepUntil(m.stepDeadline, false);
 }
 
