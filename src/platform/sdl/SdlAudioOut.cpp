@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
 #include "platform/Resources.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/WindowLoop.h"
 
 namespace {
@@ -23,27 +24,31 @@ SDL_AudioDeviceID MixerDevice() {
 double Now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 }  // namespace
 
-std::shared_ptr<AudioOut> SdlAudioOut::Open() {
+std::shared_ptr<AudioOut> SdlAudioOut::Open(const mixer_library::Functions* mix) {
+    if (!mix) {
+        Log::Warning("No sound library: " + mixer_library::Error() + "; the game runs silent");
+        return std::make_shared<SilentAudioOut>();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No audio device: the game runs silent");
         return std::make_shared<SilentAudioOut>();
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
         Log::Warning("No audio device: the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_shared<SilentAudioOut>();
     }
-    auto out = std::shared_ptr<SdlAudioOut>(new SdlAudioOut());
-    Mix_QuerySpec(&out->frequency_, &out->format_, &out->outChannels_);
+    auto out = std::shared_ptr<SdlAudioOut>(new SdlAudioOut(*mix));
+    mix->QuerySpec(&out->frequency_, &out->format_, &out->outChannels_);
     out->SetUpChannels();
     return out;
 }
 
 void SdlAudioOut::SetUpChannels() {
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kSpeechChannel + 1);
+    mix_->AllocateChannels(kChannels);
+    mix_->ReserveChannels(kSpeechChannel + 1);
     // A finished clip wakes a sleeping frame loop, which then pauses the device.
-    Mix_ChannelFinished([](int) { WindowLoop::WakeUp(); });
+    mix_->ChannelFinished([](int) { WindowLoop::WakeUp(); });
     device_ = MixerDevice();
     state_ = State::Playing;
 }
@@ -52,13 +57,13 @@ bool SdlAudioOut::Reopen() {
     if (state_ != State::Closed) return true;
     // No format change allowed: the clips were converted to this one when they were loaded.
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (Mix_OpenAudioDevice(frequency_, format_, outChannels_, kChunkFrames, nullptr, 0) != 0) {
+    if (mix_->OpenAudioDevice(frequency_, format_, outChannels_, kChunkFrames, nullptr, 0) != 0) {
         if (!reopenFailed_) Log::Warning(std::string("Cannot open the audio device again: ") + Mix_GetError());
         reopenFailed_ = true;
         return false;
     }
     SetUpChannels();
-    if (musicVolume_ >= 0) Mix_VolumeMusic(musicVolume_);  // opening sets it to the maximum
+    if (musicVolume_ >= 0) mix_->VolumeMusic(musicVolume_);  // opening sets it to the maximum
     const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
                       static_cast<double>(SDL_GetPerformanceFrequency());
     Log::Debug("Audio device opened again in " + std::to_string(static_cast<int>(ms + 0.5)) + " ms");
@@ -67,7 +72,7 @@ bool SdlAudioOut::Reopen() {
 
 void SdlAudioOut::Idle() {
     if (device_ == 0 || state_ == State::Closed) return;
-    const bool playing = Mix_Playing(-1) > 0 || Mix_PlayingMusic();
+    const bool playing = mix_->Playing(-1) > 0 || mix_->PlayingMusic();
     if (playing) return Wake();  // started by a path that did not wake the device itself
     if (state_ == State::Playing) {
         SDL_PauseAudioDevice(device_, 1);
@@ -76,7 +81,7 @@ void SdlAudioOut::Idle() {
         return;
     }
     if (Now() - pausedAt_ < closeAfter_) return;
-    Mix_CloseAudio();
+    mix_->CloseAudio();
     state_ = State::Closed;
     Log::Debug("Audio device closed after a silence");
 }
@@ -86,8 +91,8 @@ double SdlAudioOut::SecondsUntilDue() const {
     if (state_ == State::Paused) return std::max(0.0, pausedAt_ + closeAfter_ - Now());
     // A clip's end wakes the loop through the mixer's callback, a music fade's end does not:
     // while either plays the loop looks in now and then, so the device still gets paused.
-    if (state_ == State::Playing && (Mix_Playing(-1) > 0 || Mix_FadingMusic() != MIX_NO_FADING)) return kPlayingCheckSeconds;
-    if (state_ == State::Playing && !Mix_PlayingMusic()) return 0;  // nothing plays: pause it now
+    if (state_ == State::Playing && (mix_->Playing(-1) > 0 || mix_->FadingMusic() != MIX_NO_FADING)) return kPlayingCheckSeconds;
+    if (state_ == State::Playing && !mix_->PlayingMusic()) return 0;  // nothing plays: pause it now
     return std::numeric_limits<double>::infinity();
 }
 
@@ -99,17 +104,17 @@ void SdlAudioOut::Wake() {
 }
 
 SdlAudioOut::~SdlAudioOut() {
-    Mix_ChannelFinished(nullptr);
+    mix_->ChannelFinished(nullptr);
     if (state_ != State::Closed) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mix_->HaltChannel(-1);
+        mix_->HaltMusic();
     }
-    if (speech_) Mix_FreeChunk(speech_);
+    if (speech_) mix_->FreeChunk(speech_);
     for (Mix_Chunk* c : clips_)
-        if (c) Mix_FreeChunk(c);
+        if (c) mix_->FreeChunk(c);
     for (Mix_Music* m : music_)
-        if (m) Mix_FreeMusic(m);
-    Mix_CloseAudio();
+        if (m) mix_->FreeMusic(m);
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -130,7 +135,7 @@ int SdlAudioOut::LoadClip(const std::string& path) {
         Log::Warning("Cannot load the sound " + path + ": " + reason);
         return -1;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
         Log::Warning("Cannot load the sound " + path + ": " + Mix_GetError());
         return -1;
@@ -144,9 +149,9 @@ int SdlAudioOut::LoadClip(const std::string& path) {
 void SdlAudioOut::Play(int clip, float volume) {
     if (clip < 0 || clip >= static_cast<int>(clips_.size()) || volume <= 0) return;
     Wake();
-    int channel = Mix_PlayChannel(-1, clips_[clip], 0);
+    int channel = mix_->PlayChannel(-1, clips_[clip], 0);
     if (channel < 0) return;  // every channel busy: this one is dropped
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    mix_->Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 int SdlAudioOut::LoadMusic(const std::string& path) {
@@ -157,7 +162,7 @@ int SdlAudioOut::LoadMusic(const std::string& path) {
         Log::Warning("Cannot load the music " + path + (std::filesystem::exists(file, ec) ? ": not a regular file" : ": no such file"));
         return -1;
     }
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    Mix_Music* music = mix_->LoadMUS(file.c_str());
     if (!music) {
         Log::Warning("Cannot load the music " + path + ": " + Mix_GetError());
         return -1;
@@ -170,21 +175,21 @@ void SdlAudioOut::PlayMusic(int piece, int fadeMs) {
     if (piece < 0 || piece >= static_cast<int>(music_.size())) return;
     Wake();
     // Never called while a piece still fades out: SDL_mixer would wait for the fade here.
-    if (Mix_FadeInMusic(music_[static_cast<size_t>(piece)], -1, fadeMs) != 0)
+    if (mix_->FadeInMusic(music_[static_cast<size_t>(piece)], -1, fadeMs) != 0)
         Log::Warning(std::string("Cannot play the music: ") + Mix_GetError());
 }
 
 void SdlAudioOut::FadeOutMusic(int fadeMs) {
-    if (Mix_PlayingMusic()) Mix_FadeOutMusic(fadeMs);
+    if (mix_->PlayingMusic()) mix_->FadeOutMusic(fadeMs);
 }
 
-bool SdlAudioOut::MusicPlaying() const { return Mix_PlayingMusic() != 0; }
+bool SdlAudioOut::MusicPlaying() const { return mix_->PlayingMusic() != 0; }
 
 void SdlAudioOut::SetMusicVolume(float volume) {
     const int v = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
     if (v == musicVolume_) return;
     musicVolume_ = v;
-    Mix_VolumeMusic(v);
+    mix_->VolumeMusic(v);
 }
 
 namespace {
@@ -213,20 +218,20 @@ void SdlAudioOut::PlaySpeech(const std::vector<std::int16_t>& samples, int sampl
     for (char c : std::string("data")) wav.push_back(static_cast<Uint8>(c));
     PutLe(wav, bytes, 4);
     for (std::int16_t s : samples) PutLe(wav, static_cast<Uint16>(s), 2);
-    speech_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    speech_ = mix_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!speech_) {
         Log::Warning(std::string("Cannot play the speech: ") + Mix_GetError());
         return;
     }
     Wake();
-    Mix_Volume(kSpeechChannel, MIX_MAX_VOLUME);
-    Mix_PlayChannel(kSpeechChannel, speech_, 0);
+    mix_->Volume(kSpeechChannel, MIX_MAX_VOLUME);
+    mix_->PlayChannel(kSpeechChannel, speech_, 0);
 }
 
-bool SdlAudioOut::SpeechPlaying() const { return state_ != State::Closed && Mix_Playing(kSpeechChannel) != 0; }
+bool SdlAudioOut::SpeechPlaying() const { return state_ != State::Closed && mix_->Playing(kSpeechChannel) != 0; }
 
 void SdlAudioOut::StopSpeech() {
-    if (state_ != State::Closed) Mix_HaltChannel(kSpeechChannel);
-    if (speech_) Mix_FreeChunk(speech_);
+    if (state_ != State::Closed) mix_->HaltChannel(kSpeechChannel);
+    if (speech_) mix_->FreeChunk(speech_);
     speech_ = nullptr;
 }

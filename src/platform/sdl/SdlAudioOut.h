@@ -1,5 +1,5 @@
 #pragma once
-// Interface sounds through SDL2_mixer: 16 channels, each clip played on a free one so clips
+// Interface sounds through SDL2_mixer (loaded at run time, see MixerLibrary): 16 channels, each clip played on a free one so clips
 // overlap; the music channel for the looping pieces. Open() gives a silent output (and says so once in the log) when there is no audio
 // device. The application installs the result with AudioOut::Install.
 #include <SDL_mixer.h>
@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "platform/AudioOut.h"
+#include "platform/sdl/MixerLibrary.h"
 
 class SdlAudioOut : public AudioOut {
 public:
-    static std::shared_ptr<AudioOut> Open();
+    // `mix`: the sound library's functions; without them (it could not be loaded) silent too.
+    static std::shared_ptr<AudioOut> Open(const mixer_library::Functions* mix = mixer_library::Get());
     ~SdlAudioOut() override;
 
     // `path` is a file path, or a path under the resource root.
@@ -51,7 +53,8 @@ public:
     static constexpr double kPlayingCheckSeconds = 0.25;
 
 private:
-    SdlAudioOut() = default;
+    explicit SdlAudioOut(const mixer_library::Functions& mix) : mix_(&mix) {}
+    const mixer_library::Functions* mix_;
     std::vector<Mix_Chunk*> clips_;
     std::vector<Mix_Music*> music_;
     int musicVolume_ = -1;

@@ -6,24 +6,36 @@
 
 #include "platform/AudioOut.h"
 #include "platform/Haptics.h"
+#include "platform/LateAudioOut.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlHaptics.h"
 
 namespace SdlDevices {
 Hooks Install() {
-    std::shared_ptr<AudioOut> audio = SdlAudioOut::Open();
+    // The sound library loads beside the first frame and the device opens after it, off the
+    // way to the window's first picture; what the game asks for meanwhile waits in `audio`.
+    mixer_library::Begin();
+    auto audio = std::make_shared<LateAudioOut>();
     AudioOut::Install(audio);
-    // Haptics start after the first frame is shown, off the way to it (finding a device reads
-    // the system's input devices); nothing can ask for a pulse before the player touches.
+    // Haptics start after the first frames are shown, off the way to them (finding a device
+    // reads the system's input devices); nothing can ask for a pulse before the player touches.
     auto haptics = std::make_shared<SdlHaptics>();
     Haptics::Install(haptics);
     Hooks hooks;
-    hooks.everyFrame = [haptics, audio, started = false]() mutable {
-        if (!std::exchange(started, true)) haptics->Init();
+    auto frames = std::make_shared<int>(0);
+    hooks.everyFrame = [haptics, audio, frames] {
+        // Each takes milliseconds: one a frame, after the first.
+        ++*frames;
+        if (*frames == 2) audio->Attach(SdlAudioOut::Open());
+        if (*frames == 3) haptics->Init();
         haptics->Tick();
         audio->Idle();
     };
-    hooks.secondsUntilDue = [haptics, audio] { return std::min(haptics->SecondsUntilDue(), audio->SecondsUntilDue()); };
+    hooks.secondsUntilDue = [haptics, audio, frames] {
+        if (*frames < 3) return 0.0;  // the frames that open them are due
+        return std::min(haptics->SecondsUntilDue(), audio->SecondsUntilDue());
+    };
     hooks.onPress = [audio] { audio->Prepare(); };
     hooks.soundAvailable = audio->Available();
     return hooks;

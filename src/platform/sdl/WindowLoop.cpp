@@ -202,12 +202,13 @@ struct WindowLoop::Impl {
         return out;
     }
 
-    // Gamepads are welcome, not needed: they start after the first frame is shown, off the
-    // way to it (finding them reads the system's input devices); pads already plugged in
-    // arrive as added devices then.
+    // Gamepads are welcome, not needed: they start after the first frames are shown, off the
+    // way to them (finding them reads the system's input devices; the frames before open the
+    // sound and the haptics); pads already plugged in arrive as added devices then.
     bool gamepadsTried = false;
+    int framesBeforeGamepads = 3;
     void StartGamepads() {
-        if (gamepadsTried) return;
+        if (gamepadsTried || --framesBeforeGamepads > 0) return;
         gamepadsTried = true;
         gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
