@@ -11,8 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/UserFolders.h"
-#include "worksheets/PdfWorksheet.h"
-#include "worksheets/PicturePng.h"
+#include "worksheets/SheetsModule.h"
 #include "worksheets/WorksheetCommand.h"
 #include "worksheets/WorksheetContent.h"
 #include "worksheets/WorksheetTexts.h"
@@ -88,7 +87,7 @@ KeepOutcome PictureKeeper::Print(Level level, const Composition& picture, const 
     WorksheetContent sheet = WorksheetContent::Make(level, 0, title, picture, texts);
     // No number to show, and the name stays for the answer key.
     sheet.heading = texts.Difficulty(level) + "  \u00b7  " + texts.Range(level);
-    return Printed(texts, title, [&](const std::string& path) { return PdfWorksheet::Write(path, {sheet}, error); },
+    return Printed(texts, title, [&](const std::string& path) { return Sheets::WritePdf(path, {sheet}, error); },
                    error);
 }
 
@@ -118,7 +117,7 @@ KeepOutcome PictureKeeper::SavePicture(Level level, const Composition& picture, 
     if (!texts.Load(language, error)) return Failed(texts, "", error);
     std::string path = UserFolders::ClaimNewFile(UserFolders::Pictures(), "Gridpaper - " + UserFolders::SafeStem(name), ".png");
     if (path.empty()) return Failed(texts, "", "no new file name in " + UserFolders::Pictures());
-    if (!PicturePng::Write(path, level, picture, name, Today(language), error)) return Failed(texts, path, error);
+    if (!Sheets::WritePicture(path, level, picture, name, Today(language), error)) return Failed(texts, path, error);
     Log::Info("Picture saved: " + path);
     return {true, path, texts.Format(kTable, "pictureSaved", path)};
 }
@@ -137,7 +136,7 @@ KeepOutcome PictureKeeper::SavePoster(Level level, const std::vector<int>& numbe
     const std::string difficulty = texts.Difficulty(level);
     std::string path = UserFolders::ClaimNewFile(UserFolders::Pictures(), "Gridpaper - " + UserFolders::SafeStem(difficulty), ".png");
     if (path.empty()) return Failed(texts, "", "no new file name in " + UserFolders::Pictures());
-    if (!PicturePng::WritePoster(path, level, pictures, "Gridpaper  \u00b7  " + difficulty + "  \u00b7  " + texts.Range(level), error))
+    if (!Sheets::WritePoster(path, level, pictures, "Gridpaper  \u00b7  " + difficulty + "  \u00b7  " + texts.Range(level), error))
         return Failed(texts, path, error);
     Log::Info("Poster saved: " + path);
     return {true, path, texts.Format(kTable, "posterSaved", path)};

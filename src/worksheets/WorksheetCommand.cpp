@@ -8,7 +8,7 @@
 #include "model/Difficulties.h"
 #include "model/LanguageTable.h"
 #include "platform/Resources.h"
-#include "worksheets/PdfWorksheet.h"
+#include "worksheets/SheetsModule.h"
 #include "worksheets/WorksheetTexts.h"
 
 bool WorksheetCommand::Write(Level level, int number, const std::string& language, const std::string& output,
@@ -33,7 +33,7 @@ bool WorksheetCommand::Write(Level level, int number, const std::string& languag
         }
         sheets.push_back(WorksheetContent::Make(level, n, title, picture, texts));
     }
-    return PdfWorksheet::Write(output, sheets, error);
+    return Sheets::WritePdf(output, sheets, error);
 }
 
 int WorksheetCommand::Run(const std::string& difficulty, int number, const std::string& language,

@@ -62,4 +62,22 @@ string(FIND "${err}" "${prefix}/share/gridpaper/resources/PointSourceJsons/Easy/
 if(NOT rc EQUAL 2 OR at LESS 0)
   message(FATAL_ERROR "the installed game does not read its installed resources: ${err}")
 endif()
+# Worksheets are drawn by a module the installed binary loads from the installed library folder.
+execute_process(COMMAND "${prefix}/bin/gridpaper" --worksheet Easy 1 --output "${WORK_DIR}/sheet.pdf"
+                WORKING_DIRECTORY "${WORK_DIR}/elsewhere" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${WORK_DIR}/sheet.pdf")
+  message(FATAL_ERROR "the installed game wrote no worksheet (${rc}): ${err}")
+endif()
+file(GLOB_RECURSE module "${prefix}/lib*/gridpaper/libgridpaper_sheets.so")
+if(NOT module)
+  message(FATAL_ERROR "not installed: the sheets module under lib*/gridpaper")
+endif()
+# Without it the game says what is missing rather than failing silently.
+file(REMOVE ${module})
+execute_process(COMMAND "${prefix}/bin/gridpaper" --worksheet Easy 1 --output "${WORK_DIR}/again.pdf"
+                WORKING_DIRECTORY "${WORK_DIR}/elsewhere" RESULT_VARIABLE rc ERROR_VARIABLE err)
+string(FIND "${err}" "libgridpaper_sheets.so) is not installed" at)
+if(rc EQUAL 0 OR at LESS 0 OR EXISTS "${WORK_DIR}/again.pdf")
+  message(FATAL_ERROR "a missing sheets module went unreported (${rc}): ${err}")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
