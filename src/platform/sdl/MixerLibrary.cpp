@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 
@@ -62,6 +63,11 @@ bool LoadFrom(const std::string& file, Functions& f, std::string& error) {
 
 void Begin() {
     std::call_once(begun, [] { loading = std::async(std::launch::async, Load, std::string(kFile)).share(); });
+}
+
+bool Ready() {
+    Begin();
+    return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const Functions* Get() {

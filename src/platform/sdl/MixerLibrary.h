@@ -1,8 +1,8 @@
 #pragma once
 // SDL_mixer, loaded at run time instead of by the loader at start: with its decoders and a
 // synthesizer it brings in a long tail of libraries that nothing before the first sound needs.
-// Begin() starts loading it on a worker thread beside the window's start-up; Get() waits for
-// that and gives its functions, or nothing (the reason in Error()) when it cannot be loaded.
+// Begin() starts loading it on a worker thread; Get() waits for that and gives its functions,
+// or nothing (the reason in Error()) when it cannot be loaded.
 #include <SDL_mixer.h>
 
 #include <string>
@@ -41,6 +41,8 @@ bool LoadFrom(const std::string& file, Functions& out, std::string& error);
 
 // Loads kFile on a worker thread; idempotent and thread-safe.
 void Begin();
+// Whether Get() would answer without waiting.
+bool Ready();
 // Begins the load if nobody did, then waits for it.
 const Functions* Get();
 std::string Error();

@@ -13,9 +13,9 @@
 
 namespace SdlDevices {
 Hooks Install() {
-    // The sound library loads beside the first frame and the device opens after it, off the
-    // way to the window's first picture; what the game asks for meanwhile waits in `audio`.
-    mixer_library::Begin();
+    // The sound library loads after the first frame and the device opens when it is there, off
+    // the way to the window's first picture (the loader's lock would hold up the frame's own
+    // first calls into the libraries it uses); what the game asks for meanwhile waits in `audio`.
     auto audio = std::make_shared<LateAudioOut>();
     AudioOut::Install(audio);
     // Haptics start after the first frames are shown, off the way to them (finding a device
@@ -25,15 +25,15 @@ Hooks Install() {
     Hooks hooks;
     auto frames = std::make_shared<int>(0);
     hooks.everyFrame = [haptics, audio, frames] {
-        // Each takes milliseconds: one a frame, after the first.
         ++*frames;
-        if (*frames == 2) audio->Attach(SdlAudioOut::Open());
-        if (*frames == 3) haptics->Init();
+        if (*frames == 1) mixer_library::Begin();
+        if (!audio->Attached() && mixer_library::Ready()) audio->Attach(SdlAudioOut::Open());
+        if (*frames == 3) haptics->Init();  // a frame apart from the rest: each takes milliseconds
         haptics->Tick();
         audio->Idle();
     };
     hooks.secondsUntilDue = [haptics, audio, frames] {
-        if (*frames < 3) return 0.0;  // the frames that open them are due
+        if (*frames < 3 || !audio->Attached()) return 0.0;  // the frames that open them are due
         return std::min(haptics->SecondsUntilDue(), audio->SecondsUntilDue());
     };
     hooks.onPress = [audio] { audio->Prepare(); };
