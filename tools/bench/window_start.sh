@@ -4,6 +4,9 @@
 # the first frame without it. The game plays a script that writes every frame as an
 # uncompressed BMP (about a millisecond each, so frames keep their pace); a watcher takes the
 # time each file appears and stops at the first one that is not the black cover.
+# Launches are half a second apart: started as soon as the last one is killed, SDL's video start
+# waits tens of milliseconds on the X server still taking down the killed window, which no
+# child starting the game meets (GAP=0 measures that way all the same).
 #   tools/bench/window_start.sh [BINARY] [RUNS]      default build/release/gridpaper, 9 runs
 set -euo pipefail
 bin=${1:-build/release/gridpaper}
@@ -14,10 +17,11 @@ xvfb_session 540x960
 past_onboarding "$bin"
 # Two seconds of frames, each written out as soon as it is drawn.
 for ((k = 1; k <= 120; k++)); do printf 'frames 1\nscreenshot %s/shot-%d.bmp\n' "$work" "$k"; done >"$work/menu.txt"
-DISPLAY=$display SDL_VIDEODRIVER=x11 BIN=$bin WORK=$work RUNS=$runs python3 - <<'EOF'
+DISPLAY=$display SDL_VIDEODRIVER=x11 BIN=$bin WORK=$work RUNS=$runs GAP=${GAP:-0.5} python3 - <<'EOF'
 import os, struct, subprocess, time
 
 bin, work, runs = os.environ["BIN"], os.environ["WORK"], int(os.environ["RUNS"])
+gap = float(os.environ["GAP"])
 
 def finished(path):
     # The cover is black over the whole view; the menu is paper. Sample a grid of pixels.
@@ -44,6 +48,7 @@ def complete(path):
 
 times = []
 for run in range(runs):
+    time.sleep(gap)
     for name in os.listdir(work):
         if name.startswith("shot-"):
             os.remove(os.path.join(work, name))
