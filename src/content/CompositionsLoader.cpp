@@ -3,6 +3,7 @@
 #include "content/LevelFileReader.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/WorkerPool.h"
 
 std::string LevelLoadResult::Message() const {
     return "level " + std::to_string(number_) + " of " + std::string(LevelName(level_)) +
@@ -30,6 +31,27 @@ LevelLoadResult CompositionsLoader::LoadLevelFromJSON2(Level level, int count) {
     title = std::move(newTitle);
     areaSize = std::move(newAreaSize);
     return LevelLoadResult::Success(figures);
+}
+
+const std::vector<CompositionsLoader::BatchLevel>& CompositionsLoader::LoadLevelsFromJSON2(Level level,
+                                                                                        const std::vector<int>& numbers) {
+    if (batch_.size() < numbers.size()) batch_.resize(numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i) batch_[i].resource = ResourceName(level, numbers[i]);
+    Resources::Root();  // located here, on the caller's thread, before the workers read it
+    WorkerPool::Shared().Run(numbers.size(), [this](size_t i) {
+        // Only this level's own entry is written here; the logging waits for the caller.
+        BatchLevel& b = batch_[i];
+        b.reason.clear();
+        auto text = Resources::LoadText(b.resource, &b.reason);
+        std::string areaSize;
+        b.ok = text && LevelFileReader::Read(*text, b.figures, b.title, areaSize, b.reason);
+        if (!b.ok) b.figures.clear();
+    });
+    batch_.resize(numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (!batch_[i].ok)
+            Log::Error(LevelLoadResult::Failure(level, numbers[i], batch_[i].resource, batch_[i].reason).Message());
+    return batch_;
 }
 
 ColorIndex CompositionsLoader::StrToColorIndex(const std::string& color) {

@@ -4,6 +4,7 @@
 // load refills it and returns it, so a caller that keeps a composition across two loads copies
 // it (the game scene copies it into StateManager::currentComposition).
 #include <string>
+#include <vector>
 
 #include "content/LevelLoadResult.h"
 #include "model/ColorIndex.h"
@@ -26,6 +27,20 @@ public:
     // logged as an error) and `figures` keeps its previous composition.
     [[nodiscard]] LevelLoadResult LoadLevelFromJSON2(Level level, int count);
 
+    // One level of a batch: its composition and name, or why it could not be loaded.
+    struct BatchLevel {
+        Composition figures;
+        std::string title;
+        std::string resource;
+        std::string reason;  // empty when loaded
+        bool ok = false;
+    };
+    // Loads levels `numbers` of `level` as LoadLevelFromJSON2 would, each file read and parsed
+    // afresh, several at once on the shared worker pool while the caller waits. Results come in
+    // the order asked, failures logged in that order; they are the loader's own and valid until
+    // its next batch (`figures` and `title` are left as they were).
+    const std::vector<BatchLevel>& LoadLevelsFromJSON2(Level level, const std::vector<int>& numbers);
+
     // "red" ... "violet", exact and case-sensitive; anything else is Red.
     static ColorIndex StrToColorIndex(const std::string& color);
 
@@ -44,5 +59,6 @@ public:
     std::string areaSize;
 
 private:
+    std::vector<BatchLevel> batch_;  // kept, so warm batches reuse the lists' storage
     Composition scratch_;  // a load is read here and swapped in only when complete
 };

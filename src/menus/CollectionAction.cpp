@@ -110,7 +110,22 @@ void CollectionAction::CollectionShow(Level level) {
         return;
     }
     const auto& list = stateManager->collectionsModif[LevelIndex(level)].collections;
-    for (size_t i = 0; i < blocks.size() && i < list.size(); ++i) DrawCompositionModif(blocks[i].Get(), level, list[i]);
+    const size_t count = std::min(blocks.size(), list.size());
+    if (!compositionsLoader) {
+        for (size_t i = 0; i < count; ++i) DrawCompositionModif(blocks[i].Get(), level, list[i]);
+        return;
+    }
+    // Every file is read again, all of them at once, before any block is drawn.
+    const std::vector<int> numbers(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
+    const auto& pictures = compositionsLoader->LoadLevelsFromJSON2(level, numbers);
+    for (size_t i = 0; i < count; ++i) {
+        Node* block = blocks[i].Get();
+        if (!block || block->DestroyPending()) continue;
+        if (onPictureDrawn) onPictureDrawn(block, level, numbers[i]);
+        const auto& picture = pictures[i];
+        DrawPicture(block, level, picture.ok ? &picture.figures : nullptr,
+                    picture.ok ? PictureNameOfTitle(picture.title) : std::string());
+    }
 }
 
 void CollectionAction::DrawCompositionModif(Node* block, Level level, int compositionIndex) {
@@ -153,6 +168,9 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
     if (!picture) return;  // logged by the loader; the block stays empty
     float width = kLineWidth;
     if (World::HasCurrent()) width *= World::Current().MainCamera().PixelsPerUnit();
+    // Every line object sits at the block's position; worked out once, as they share a parent.
+    bool placed = false;
+    Vector3 local;
     size_t next = 0;
     for (const Figure& figure : *picture) {
         const Material& material = materials[static_cast<size_t>(figure.colorIndex) % materials.size()];
@@ -160,14 +178,27 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
             Node* n = next < reuse.size() ? reuse[next] : block->AddChild("Line");
             auto* lr = next < reuse.size() ? n->GetComponent<LineRenderer>() : n->AddComponent<LineRenderer>();
             ++next;
-            n->SetPosition({position.x, position.y, 0});
+            if (!placed) {
+                n->SetPosition({position.x, position.y, 0});
+                local = n->LocalPosition();
+                placed = true;
+            }
+            // Only what differs is written: an unchanged line leaves the frame as it was.
+            if (!(n->LocalPosition() == local)) n->SetLocalPosition(local);
             lr->useWorldSpace = true;
-            lr->widthMultiplier = width;
-            lr->SetMaterial(material);
-            lr->SetPositions({
-                {position.x + offset.x + coef * line.pointA.x, position.y + offset.y + coef * line.pointA.y, 0},
-                {position.x + offset.x + coef * line.pointB.x, position.y + offset.y + coef * line.pointB.y, 0},
-            });
+            if (lr->widthMultiplier != width) {
+                lr->widthMultiplier = width;
+                Node::MarkDirty();
+            }
+            if (!(lr->material() == material)) lr->SetMaterial(material);
+            const Vector3 a{position.x + offset.x + coef * line.pointA.x, position.y + offset.y + coef * line.pointA.y, 0};
+            const Vector3 b{position.x + offset.x + coef * line.pointB.x, position.y + offset.y + coef * line.pointB.y, 0};
+            const auto& points = lr->Points();
+            if (points.size() != 2) lr->SetPositions({a, b});
+            else {
+                if (!(points[0] == a)) lr->SetPosition(0, a);
+                if (!(points[1] == b)) lr->SetPosition(1, b);
+            }
         }
     }
 }

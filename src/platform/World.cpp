@@ -320,15 +320,17 @@ bool TakesPointer(const Node* n, bool wantScroll) {
 }  // namespace
 
 Node* World::HitTestIn(Node* n, Vector2 px, bool wantScroll) const {
-    if (!n->ActiveInHierarchy() || n->DestroyPending()) return nullptr;
+    // The walk comes down from active canvases, so a node's own flag tells whether it is active.
+    if (!ActiveUnderActiveParent(n) || n->DestroyPending()) return nullptr;
+    // Only a rectangle takes the pointer: a leaf without one (a drawn line) holds nothing to hit.
+    if (!n->HasRect() && n->ChildCount() == 0) return nullptr;
     if (auto* canvas = n->GetComponent<Canvas>(); canvas && !canvas->inputEnabled) return nullptr;
     // A rectangle scaled to nothing (a hidden cover) holds no point, not even its own centre.
     const RectF r = n->HasRect() ? ScreenRectOf(n) : RectF{};
     bool inside = r.w > 0 && r.h > 0 && r.Contains(px);
     if (n->ClipsChildren() && !inside) return nullptr;
-    auto kids = n->Children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (Node* hit = HitTestIn(*it, px, wantScroll)) return hit;
+    for (size_t i = n->ChildCount(); i-- > 0;)
+        if (Node* hit = HitTestIn(n->Child(i), px, wantScroll)) return hit;
     if (inside && TakesPointer(n, wantScroll)) return n;
     return nullptr;
 }
