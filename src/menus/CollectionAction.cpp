@@ -71,6 +71,7 @@ void CollectionAction::BlocksGenerate(int count) {
 }
 
 void CollectionAction::BlocksDestroy() {
+    placedAt_.clear();
     if (!parent) return;
     for (Node* child : parent->Children()) Node::Destroy(child);
 }
@@ -142,6 +143,15 @@ void CollectionAction::DrawCompositionModif(Node* block, Level level, int compos
     DrawPicture(block, level, picture ? &*picture : nullptr, picture ? PictureNameOfTitle(compositionsLoader->title) : std::string());
 }
 
+namespace {
+// Moved along with its card, a point may be off by the rounding of one addition: far below
+// a pixel, and not worth a redraw.
+bool Near(const Vector3& a, const Vector3& b) {
+    constexpr float kSame = 1e-3f;
+    return std::fabs(a.x - b.x) <= kSame && std::fabs(a.y - b.y) <= kSame && a.z == b.z;
+}
+}  // namespace
+
 void CollectionAction::DrawPicture(Node* block, Level range, const Composition* picture, const std::string& title) {
     auto [position, offset, coef] = NewSize(block, range);
     size_t lines = 0;
@@ -157,14 +167,19 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
     // line, they take the new lines in place: the block ends up holding only the new lines, as
     // a fresh set would leave it, without thousands of objects made and destroyed per scroll.
     std::vector<Node*> reuse;
+    std::vector<LineRenderer*> reuseLines;
     if (!old.empty()) {
-        const bool fits = picture && old.size() == lines && std::all_of(old.begin(), old.end(), [](Node* n) {
-                              return !n->DestroyPending() && n->GetComponent<LineRenderer>();
-                          });
+        bool fits = picture && old.size() == lines;
+        for (size_t i = 0; fits && i < old.size(); ++i) {
+            auto* lr = old[i]->DestroyPending() ? nullptr : old[i]->GetComponent<LineRenderer>();
+            fits = lr != nullptr;
+            reuseLines.push_back(lr);
+        }
         if (fits) reuse = old;
         else
             for (Node* child : old) Node::Destroy(child);
     }
+    placedAt_[block] = block->Position();
     if (!picture) return;  // logged by the loader; the block stays empty
     float width = kLineWidth;
     if (World::HasCurrent()) width *= World::Current().MainCamera().PixelsPerUnit();
@@ -176,7 +191,7 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
         const Material& material = materials[static_cast<size_t>(figure.colorIndex) % materials.size()];
         for (const Line& line : figure.lines) {
             Node* n = next < reuse.size() ? reuse[next] : block->AddChild("Line");
-            auto* lr = next < reuse.size() ? n->GetComponent<LineRenderer>() : n->AddComponent<LineRenderer>();
+            auto* lr = next < reuse.size() ? reuseLines[next] : n->AddComponent<LineRenderer>();
             ++next;
             if (!placed) {
                 n->SetPosition({position.x, position.y, 0});
@@ -196,8 +211,8 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
             const auto& points = lr->Points();
             if (points.size() != 2) lr->SetPositions({a, b});
             else {
-                if (!(points[0] == a)) lr->SetPosition(0, a);
-                if (!(points[1] == b)) lr->SetPosition(1, b);
+                if (!Near(points[0], a)) lr->SetPosition(0, a);
+                if (!Near(points[1], b)) lr->SetPosition(1, b);
             }
         }
     }
@@ -265,7 +280,30 @@ Routine CollectionAction::CaptionRoutine(Level level) {
                                : LocalizationManager::GetLocalizedString(LocalizationTablesName::FIELD_SCENE, key));
 }
 
-void CollectionAction::OnScroll() { ShowAtEndOfFrame(); }
+void CollectionAction::OnScroll() {
+    FollowCards();
+    ShowAtEndOfFrame();
+}
+
+void CollectionAction::FollowCards() {
+    // The lines are placed in world space, so without this the frame of the scroll would show
+    // the cards moved and their pictures where they were.
+    for (const NodeHandle& handle : blocks) {
+        Node* block = handle.Get();
+        if (!block || block->DestroyPending()) continue;
+        auto placed = placedAt_.find(block);
+        if (placed == placedAt_.end()) continue;
+        const Vector3 now = block->Position();
+        const Vector3 by{now.x - placed->second.x, now.y - placed->second.y, 0};
+        placed->second = now;
+        if (by.x == 0 && by.y == 0) continue;
+        for (size_t i = 0; i < block->ChildCount(); ++i) {
+            auto* line = block->Child(i)->GetComponent<LineRenderer>();
+            if (!line) continue;
+            for (int p = 0; p < line->positionCount(); ++p) line->SetPosition(p, line->GetPosition(p) + by);
+        }
+    }
+}
 
 void CollectionAction::RemoveLastComposition() {
     ClickFeedback(soundPlayer, _vibrationService);

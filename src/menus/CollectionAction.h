@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "audio/IVibrationService.h"
@@ -94,7 +95,8 @@ public:
     bool OwnPage() const { return ownPage_; }
     // The own pictures the page shows: those collected whose files can still be played.
     const std::vector<OwnPicture>& OwnShown() const { return ownShown_; }
-    // Bound to the scroll area's movement.
+    // Bound to the scroll area's movement: the pictures move with their cards at once, and are
+    // drawn again from their files at the end of the frame.
     void OnScroll();
     // Bound to the remove button: drops the newest picture of the shown difficulty.
     void RemoveLastComposition();
@@ -116,6 +118,9 @@ private:
     bool redrawPending_ = false;
     bool ownPage_ = false;
     Vector2 drawnFor_;  // the screen size the pictures were placed for
+    // Where each card was when its lines were placed, so a scroll can move them along.
+    std::unordered_map<const Node*, Vector3> placedAt_;
+    void FollowCards();
     std::vector<OwnPicture> ownShown_;
     std::shared_ptr<IVibrationService> _vibrationService;
 };

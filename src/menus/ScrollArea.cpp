@@ -58,8 +58,11 @@ void ScrollArea::OnPointerUp(const PointerEventData&) {
 
 void ScrollArea::OnScroll(const PointerEventData&, float amount) {
     velocity_ = 0;
-    // Wheel up (positive) goes back towards the top.
-    SetOffset(Offset() - amount * wheelStep);
+    // Wheel up (positive) goes back towards the top, by whole pixels: the frame kept on screen
+    // can then be moved along instead of drawn again.
+    const float scale = GetNode() ? GetNode()->LossyScale().y : 1.0f;
+    const float px = std::round(amount * wheelStep * scale);
+    SetOffset(Offset() - (scale > 0 && px != 0 ? px / scale : amount * wheelStep));
 }
 
 void ScrollArea::Update() {
@@ -70,7 +73,11 @@ void ScrollArea::Update() {
     } else if (std::fabs(velocity_) > 20.0f && dt > 0) {
         velocity_ = std::clamp(velocity_, -kMaxGlide, kMaxGlide);
         float before = Offset();
-        SetOffset(before + velocity_ * dt);
+        // By whole pixels, as the wheel: the kept frame moves along (a glide slower than half a
+        // pixel a frame has ended).
+        const float scale = GetNode() ? GetNode()->LossyScale().y : 1.0f;
+        const float px = std::round(velocity_ * dt * scale);
+        SetOffset(before + (scale > 0 ? px / scale : velocity_ * dt));
         if (Offset() == before) velocity_ = 0;  // ran into an end
         velocity_ *= std::exp(-deceleration * dt);
     } else {

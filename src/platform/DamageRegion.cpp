@@ -26,7 +26,7 @@ void DamageRegion::Add(const RectF& r, const RectF& bounds) {
     const float y1 = std::min(std::ceil(r.y + r.h), bounds.y + bounds.h);
     if (x1 <= x0 || y1 <= y0) return;
     Insert({x0, y0, x1 - x0, y1 - y0});
-    while (rects_.size() > kMaxRects) {
+    while (rects_.size() > maxRects_) {
         size_t bestA = 0, bestB = 1;
         float best = std::numeric_limits<float>::max();
         for (size_t a = 0; a < rects_.size(); ++a)

@@ -14,6 +14,10 @@ public:
     static constexpr size_t kMaxRects = 8;
 
     void Clear() { rects_.clear(); }
+    // A frame whose kept pixels were moved (a scroll) is damaged in many thin pieces (the
+    // paper's lines between the cards): joined into a few, they would cross every card.
+    static constexpr size_t kMaxRectsMoved = 40;
+    void SetMaxRects(size_t n) { maxRects_ = n; }
     // Adds the whole pixels covering `r` (origin bottom-left), within `bounds`.
     void Add(const RectF& r, const RectF& bounds);
     // Whole-pixel rectangles that do not overlap, together covering everything added.
@@ -24,4 +28,5 @@ public:
 private:
     void Insert(RectF r);
     std::vector<RectF> rects_;
+    size_t maxRects_ = kMaxRects;
 };

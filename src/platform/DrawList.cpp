@@ -73,6 +73,7 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
 
 void DrawList::Begin(Color background, Vector2 screen) {
     count_ = 0;
+    clipsNow_.clear();
     screen_ = {0, 0, screen.x, screen.y};
     background_ = background;
     clipped_ = false;
@@ -82,6 +83,118 @@ void DrawList::Begin(Color background, Vector2 screen) {
 void DrawList::SetClip(const RectF* clip) {
     clipped_ = clip != nullptr;
     if (clip) clip_ = *clip;
+}
+
+void DrawList::SetClip(const RectF& clip, Vector2 contentOrigin) {
+    SetClip(&clip);
+    clipsNow_.push_back({clip, contentOrigin});
+}
+
+bool DrawList::FindShift(const RenderBackend& b, Shift& shift) const {
+    if (!b.CanMovePixels()) return false;
+    float best = 0;
+    for (const ScrollClip& now : clipsNow_)
+        for (const ScrollClip& before : clipsBefore_) {
+            if (!SameRect(now.clip, before.clip) || now.origin.x != before.origin.x) continue;
+            const float dy = now.origin.y - before.origin.y;
+            const RectF area = Intersect(PixelAligned(now.clip), screen_);
+            // Only a move by whole pixels keeps every pixel as a fresh drawing would make it.
+            if (dy == 0 || dy != std::round(dy) || std::fabs(dy) >= area.h || area.w * area.h <= best) continue;
+            best = area.w * area.h;
+            shift = {area, now.clip, dy};
+        }
+    return best > 0;
+}
+
+namespace {
+bool UnderClip(const DrawCommand& c, const RectF& clip) { return c.clipped && SameRect(c.clip, clip); }
+bool Contains(const RectF& outer, const RectF& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+// Looks the same wherever it is moved to up or down inside `area`: nothing at all, or one
+// opaque colour over whole columns of it (the squared paper's upright lines behind a list).
+bool SameAllOver(const DrawCommand& c, const RectF& area) {
+    if (c.kind != DrawCommand::Kind::Fill || c.transient != 1) return false;
+    if (c.color.a == 0) return true;
+    const RectF columns{c.rect.x, area.y, c.rect.w, area.h};
+    return c.color.a == 255 && c.radius <= 0.5f && Contains(c.rect, columns) &&
+           (!c.clipped || Contains(PixelAligned(c.clip), columns));
+}
+}  // namespace
+
+void DrawList::ShiftBefore(const Shift& shift) {
+    for (size_t i = 0; i < beforeCount_; ++i) {
+        DrawCommand& c = before_[i];
+        if (!UnderClip(c, shift.clip)) continue;
+        c.rect.y += shift.dy;
+        c.text.rect.y += shift.dy;
+        for (Vector2& p : c.points) p.y += shift.dy;
+        c.bounds = Intersect({c.bounds.x, c.bounds.y + shift.dy, c.bounds.w, c.bounds.h}, shift.area);
+        c.hash = HashOf(c);
+    }
+}
+
+namespace {
+// Whole pixels of `r`: the part of it a pixel-exact cover can claim.
+RectF InnerPixels(const RectF& r) {
+    const float x0 = std::ceil(r.x), y0 = std::ceil(r.y);
+    return {x0, y0, std::max(0.0f, std::floor(r.x + r.w) - x0), std::max(0.0f, std::floor(r.y + r.h) - y0)};
+}
+// `r` less every rectangle of `cover` from `from` on, as rectangles.
+void Subtract(const RectF& r, const std::vector<RectF>& cover, size_t from, std::vector<RectF>& out) {
+    if (Empty(r)) return;
+    for (size_t i = from; i < cover.size(); ++i) {
+        const RectF& c = cover[i];
+        if (Empty(Intersect(r, c))) continue;
+        const float top = r.y + r.h, ctop = c.y + c.h, right = r.x + r.w, cright = c.x + c.w;
+        Subtract({r.x, r.y, r.w, c.y - r.y}, cover, i + 1, out);                       // below it
+        Subtract({r.x, ctop, r.w, top - ctop}, cover, i + 1, out);                      // above it
+        const float y0 = std::max(r.y, c.y), y1 = std::min(top, ctop);
+        Subtract({r.x, y0, c.x - r.x, y1 - y0}, cover, i + 1, out);                     // left of it
+        Subtract({cright, y0, right - cright, y1 - y0}, cover, i + 1, out);             // right of it
+        return;
+    }
+    out.push_back(r);
+}
+}  // namespace
+
+void DrawList::AddShiftDamage(RenderBackend& b, const Shift& shift, const RectF& screen) {
+    const RectF& a = shift.area;
+    // The strip the moved pixels left: at the bottom when they went up.
+    if (shift.dy > 0) damage_.Add({a.x, a.y, a.w, shift.dy}, screen);
+    else damage_.Add({a.x, a.y + a.h + shift.dy, a.w, -shift.dy}, screen);
+    // What lies under the moved content shows only where that content lets it through: the
+    // squared paper behind a list of opaque cards, between the cards.
+    std::vector<RectF> cover;
+    size_t firstNow = count_, firstBefore = beforeCount_;
+    for (size_t i = 0; i < count_; ++i) {
+        const DrawCommand& c = now_[i];
+        if (!UnderClip(c, shift.clip)) continue;
+        firstNow = std::min(firstNow, i);
+        if (c.transient != 1) continue;
+        RectF opaque;
+        if (c.kind == DrawCommand::Kind::Sprite) opaque = b.OpaqueInside(c.sprite, c.rect, c.color, c.flag);
+        else if (c.kind == DrawCommand::Kind::Fill && c.color.a == 255) opaque = Grow(c.rect, -c.radius);
+        opaque = Intersect(InnerPixels(opaque), a);
+        if (!Empty(opaque)) cover.push_back(opaque);
+    }
+    for (size_t i = 0; i < beforeCount_ && firstBefore == beforeCount_; ++i)
+        if (UnderClip(before_[i], shift.clip)) firstBefore = i;
+    std::vector<RectF> parts;
+    auto add = [&](const RectF& r, bool below) {
+        if (Empty(r)) return;
+        if (!below) return damage_.Add(r, screen);
+        parts.clear();
+        Subtract(r, cover, 0, parts);
+        for (const RectF& part : parts) damage_.Add(part, screen);
+    };
+    for (size_t i = 0; i < count_; ++i)
+        if (const DrawCommand& c = now_[i]; !UnderClip(c, shift.clip) && !SameAllOver(c, a))
+            add(Intersect(c.bounds, a), i < firstNow);
+    for (size_t i = 0; i < beforeCount_; ++i)
+        if (const DrawCommand& c = before_[i]; !UnderClip(c, shift.clip) && !SameAllOver(c, a))
+            add(Intersect({c.bounds.x, c.bounds.y + shift.dy, c.bounds.w, c.bounds.h}, a), i < firstBefore);
 }
 
 void DrawList::Push(DrawCommand c, RectF bounds) {
@@ -207,8 +320,14 @@ float DrawList::Replay(RenderBackend& b, bool full) {
     const RectF screen{0, 0, size.x, size.y};
     const bool lost = b.TakeFrameLost();
     full = full || lost || drawnOn_ != &b || !(drawnSize_ == size) || !(background_ == beforeBackground_) || background_.a != 255;
+    Shift shift;
+    bool shifted = false;
     if (!full) {
+        shifted = FindShift(b, shift);
+        if (shifted) ShiftBefore(shift);
+        damage_.SetMaxRects(shifted ? DamageRegion::kMaxRectsMoved : DamageRegion::kMaxRects);
         FindDamage(screen);
+        if (shifted) AddShiftDamage(b, shift, screen);
         full = damage_.Area() > kFullRedrawShare * size.x * size.y;
     }
     if (full || !damage_.Rects().empty()) CollectHidden(screen);
@@ -226,6 +345,7 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         drawn = size.x * size.y;
         b.DamageDrawn(screen);
     } else {
+        if (shifted) b.MovePixels(shift.area, shift.dy);
         // The frame the backend kept is right outside the damage: clear and redraw inside it.
         for (const RectF& damage : damage_.Rects()) {
             b.SetClip(&damage);
@@ -243,6 +363,7 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         }
     }
     std::swap(now_, before_);
+    std::swap(clipsNow_, clipsBefore_);
     beforeCount_ = count_;
     beforeBackground_ = background_;
     drawnOn_ = &b;

@@ -36,6 +36,10 @@ public:
     // Commands that touch no pixel of it (scrolled out of sight, clipped away) are left out.
     void Begin(Color background, Vector2 screen);
     void SetClip(const RectF* clip);
+    // The same for a clip whose content lies at `contentOrigin` (pixels): when only that has
+    // moved since the last frame, by whole pixels, the kept pixels are moved with it and only
+    // what they do not cover is drawn again (a scroll).
+    void SetClip(const RectF& clip, Vector2 contentOrigin);
     void SetTransientScale(float s) { transient_ = s; }
     void Fill(RenderBackend& b, const RectF& r, Color c, float radius);
     void Sprite(RenderBackend& b, const std::string& sprite, const RectF& r, Color tint, bool keepAspect);
@@ -64,6 +68,24 @@ private:
     // The first command to draw in `area`: the last one that paints all of it opaque, or 0.
     size_t FirstShown(const RectF& area) const;
     void CollectHidden(const RectF& screen);
+    struct ScrollClip {
+        RectF clip;
+        Vector2 origin;
+    };
+    struct Shift {
+        RectF area;  // whole pixels
+        RectF clip;
+        float dy = 0;
+    };
+    // A clip of both frames whose content moved by whole pixels, if the backend can follow.
+    bool FindShift(const RenderBackend& b, Shift& shift) const;
+    // Takes the last frame's commands under the shifted clip to where the shift puts them, so
+    // they pair up with this frame's.
+    void ShiftBefore(const Shift& shift);
+    // What the moved pixels cannot stand for: the uncovered strip and whatever else the
+    // shifted area shows, in either frame, except where the moved content hides it.
+    void AddShiftDamage(RenderBackend& b, const Shift& shift, const RectF& screen);
+    std::vector<ScrollClip> clipsNow_, clipsBefore_;
     DamageRegion damage_;
     std::vector<bool> keptBefore_, keptNow_;
     std::vector<DrawCommand> now_, before_;

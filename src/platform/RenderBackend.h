@@ -54,6 +54,17 @@ public:
         (void)sprite, (void)px, (void)preserveAspect;
     }
     virtual void WarmText(const TextDraw& t) { (void)t; }
+    // Moves the kept frame's pixels inside `px` (whole pixels, origin bottom-left) up by `dy`
+    // whole pixels (down when negative); what leaves `px` is dropped, what it uncovers keeps
+    // its old pixels until drawn over. A backend that cannot says so and moves nothing.
+    virtual bool CanMovePixels() const { return false; }
+    // A rectangle DrawSprite with these arguments covers with fully opaque pixels (origin
+    // bottom-left); empty when the backend cannot tell.
+    virtual RectF OpaqueInside(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) {
+        (void)sprite, (void)px, (void)tint, (void)preserveAspect;
+        return {};
+    }
+    virtual void MovePixels(const RectF& px, float dy) { (void)px, (void)dy; }
     virtual void Present() = 0;
     virtual bool SavePng(const std::string& path) = 0;
 };

@@ -594,7 +594,13 @@ void World::Render(RenderBackend& backend, bool whole) {
                 float x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
                 r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
             }
-            list.SetClip(&r);
+            // Where its content lies, so a scroll moves the kept pixels instead of drawing anew.
+            if (const Node* content = n->Child(0); content && content->HasRect()) {
+                const RectF at = content->WorldRect();
+                list.SetClip(r, {at.x, at.y});
+            } else {
+                list.SetClip(&r);
+            }
             for (size_t i = 0; i < n->ChildCount(); ++i) drawTree(n->Child(i), r, true);
             if (clipped) list.SetClip(&clip);
             else list.SetClip(nullptr);

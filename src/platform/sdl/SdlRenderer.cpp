@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/ImageHeader.h"
@@ -657,6 +658,88 @@ void SdlRenderer::DamageDrawn(const RectF& px) {
     if (!SDL_IntersectRect(&r, &all, &r)) return;
     if (presentDamage_) SDL_UnionRect(&*presentDamage_, &r, &r);
     presentDamage_ = r;
+}
+
+namespace {
+bool AllOpaque(SDL_Surface* s, const SDL_Rect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + static_cast<size_t>(x) * s->format->BytesPerPixel, s->format->BytesPerPixel);
+            Uint8 cr, cg, cb, ca;
+            SDL_GetRGBA(pixel, s->format, &cr, &cg, &cb, &ca);
+            if (ca != 255) return false;
+        }
+    }
+    return true;
+}
+// The middle of the picture that is fully opaque: the opaque run through its centre across
+// and down, cut in from all sides until every pixel inside is opaque (a rounded frame loses
+// its corners); empty when even the centre is not.
+SDL_Rect OpaqueMiddle(SDL_Surface* s) {
+    if (!s || !s->format->Amask) return {};
+    // A run-length encoded picture is decoded while locked.
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return {};
+    const int cx = s->w / 2, cy = s->h / 2;
+    auto opaque = [&](int x, int y) { return AllOpaque(s, {x, y, 1, 1}); };
+    SDL_Rect r{};
+    if (opaque(cx, cy)) {
+        int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+        while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+        while (x1 + 1 < s->w && opaque(x1 + 1, cy)) ++x1;
+        while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
+        while (y1 + 1 < s->h && opaque(cx, y1 + 1)) ++y1;
+        const int step = std::max(1, std::min(s->w, s->h) / 128);
+        while (x0 <= x1 && y0 <= y1 && !AllOpaque(s, {x0, y0, x1 - x0 + 1, y1 - y0 + 1}))
+            x0 += step, x1 -= step, y0 += step, y1 -= step;
+        if (x0 <= x1 && y0 <= y1) r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return r;
+}
+}  // namespace
+
+RectF SdlRenderer::OpaqueInside(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) {
+    if (!direct_ || sprite.empty() || preserveAspect || tint.a != 255 || transient_ != 1) return {};
+    const int w = static_cast<int>(std::lround(px.w)), h = static_cast<int>(std::lround(px.h));
+    if (w < 1 || h < 1) return {};
+    std::string key;
+    const CachedTexture* t = SpriteTexture(sprite, w, h, key);
+    // Only a picture blitted at its own size is known pixel for pixel.
+    if (!t || !t->surface || t->surface->w != w || t->surface->h != h) return {};
+    auto found = opaque_.find(key);
+    if (found == opaque_.end()) found = opaque_.emplace(key, OpaqueMiddle(t->surface)).first;
+    const SDL_Rect& middle = found->second;
+    if (middle.w <= 0 || middle.h <= 0) return {};
+    const SDL_FRect f = ToSdl(px);
+    const float x = static_cast<float>(std::lround(f.x) + middle.x), y = static_cast<float>(std::lround(f.y) + middle.y);
+    return {x, size_.y - (y + static_cast<float>(middle.h)), static_cast<float>(middle.w), static_cast<float>(middle.h)};
+}
+
+void SdlRenderer::MovePixels(const RectF& px, float dy) {
+    if (!direct_) return;
+    FlushClear();
+    SDL_RenderFlush(renderer_);  // what was drawn before goes first
+    const SDL_FRect f = ToSdl(px);
+    SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), 0, 0};
+    r.w = static_cast<int>(std::ceil(f.x + f.w)) - r.x;
+    r.h = static_cast<int>(std::ceil(f.y + f.h)) - r.y;
+    const SDL_Rect all{0, 0, direct_->w, direct_->h};
+    const int down = -static_cast<int>(std::lround(dy));  // SDL's rows run downwards
+    if (!SDL_IntersectRect(&r, &all, &r) || down == 0 || std::abs(down) >= r.h) return;
+    if (SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) != 0) return;
+    auto* pixels = static_cast<unsigned char*>(direct_->pixels);
+    const size_t bytes = static_cast<size_t>(r.w) * direct_->format->BytesPerPixel;
+    const size_t column = static_cast<size_t>(r.x) * direct_->format->BytesPerPixel;
+    auto row = [&](int y) { return pixels + static_cast<size_t>(y) * static_cast<size_t>(direct_->pitch) + column; };
+    // Rows are copied in the order that never reads a row already written.
+    if (down > 0)
+        for (int y = r.y + r.h - 1; y >= r.y + down; --y) std::memcpy(row(y), row(y - down), bytes);
+    else
+        for (int y = r.y; y < r.y + r.h + down; ++y) std::memcpy(row(y), row(y - down), bytes);
+    if (SDL_MUSTLOCK(direct_)) SDL_UnlockSurface(direct_);
+    DamageDrawn(px);
 }
 
 void SdlRenderer::Present() {

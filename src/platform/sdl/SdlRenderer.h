@@ -68,6 +68,10 @@ public:
     RectF TextBounds(const TextDraw& t) override;
     void MarkFrameLost() { frameLost_ = true; }
     void DamageDrawn(const RectF& px) override;
+    // Only on a software frame (SetDirectTarget), whose pixels are at hand.
+    bool CanMovePixels() const override { return direct_ != nullptr; }
+    void MovePixels(const RectF& px, float dy) override;
+    RectF OpaqueInside(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) override;
     // What changed since the last call, in SDL's pixels (y down); nothing when nothing did.
     std::optional<SDL_Rect> TakePresentDamage() { return std::exchange(presentDamage_, std::nullopt); }
     bool TakeFrameLost() override { return std::exchange(frameLost_, false); }
@@ -147,4 +151,5 @@ private:
     std::string fontData_[2];  // regular and bold font files, read once; fonts open from memory
     TextWork work_;
     std::unordered_map<std::string, TextLayout> layouts_;
+    std::unordered_map<std::string, SDL_Rect> opaque_;  // by sprite key: its opaque middle
 };

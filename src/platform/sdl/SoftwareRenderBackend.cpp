@@ -76,6 +76,10 @@ void SoftwareRenderBackend::WarmSprite(const std::string& sprite, const RectF& p
 }
 void SoftwareRenderBackend::WarmText(const TextDraw& t) { impl_->draw->WarmText(t); }
 bool SoftwareRenderBackend::TakeFrameLost() { return impl_->draw->TakeFrameLost(); }
+void SoftwareRenderBackend::MovePixels(const RectF& px, float dy) { impl_->draw->MovePixels(px, dy); }
+RectF SoftwareRenderBackend::OpaqueInside(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) {
+    return impl_->draw->OpaqueInside(sprite, px, tint, preserveAspect);
+}
 Vector2 SoftwareRenderBackend::OutputSize() const { return impl_->draw->OutputSize(); }
 void SoftwareRenderBackend::Clear(Color c) { impl_->draw->Clear(c); }
 void SoftwareRenderBackend::FillRect(const RectF& px, Color c, float r) { impl_->draw->FillRect(px, c, r); }

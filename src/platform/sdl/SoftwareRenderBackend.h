@@ -38,6 +38,9 @@ public:
     void WarmSprite(const std::string& sprite, const RectF& px, bool preserveAspect) override;
     void WarmText(const TextDraw& t) override;
     bool TakeFrameLost() override;
+    bool CanMovePixels() const override { return true; }
+    void MovePixels(const RectF& px, float dy) override;
+    RectF OpaqueInside(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) override;
     void Present() override;
     bool SavePng(const std::string& path) override;
 
