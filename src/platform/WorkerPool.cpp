@@ -1,5 +1,7 @@
 #include "platform/WorkerPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 WorkerPool::WorkerPool(size_t workers) {
@@ -18,8 +20,11 @@ WorkerPool::~WorkerPool() {
 
 WorkerPool& WorkerPool::Shared() {
     static WorkerPool pool([] {
-        const unsigned cores = std::thread::hardware_concurrency();
-        return cores > 1 ? std::min<size_t>(cores - 1, 3) : 0;
+        // The cores this process may run on, which a container or taskset may limit.
+        size_t cores = std::thread::hardware_concurrency();
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof set, &set) == 0) cores = static_cast<size_t>(CPU_COUNT(&set));
+        return cores > 1 ? std::min<size_t>(cores - 1, 7) : 0;
     }());
     return pool;
 }

@@ -24,7 +24,8 @@ public:
 
     size_t Workers() const { return threads_.size(); }
 
-    // The process's pool for reading files: one thread fewer than the cores, at most three.
+    // The process's pool for reading files: one thread fewer than the cores it may use, at
+    // most seven.
     static WorkerPool& Shared();
 
 private:
