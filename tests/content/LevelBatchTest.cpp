@@ -87,7 +87,9 @@ TEST(WorkerPoolTest, EveryPartRunsOnceWhateverThePoolAndTheJob) {
                 if (std::this_thread::get_id() != caller) threads_seen.store(1);
             });
             for (size_t i = 0; i < parts; ++i) ASSERT_EQ(runs[i].load(), 1) << workers << " workers, part " << i << " of " << parts;
-            if (workers == 0 || parts < 2) EXPECT_EQ(threads_seen.load(), 0) << "a job too small to share runs on the caller";
+            if (workers == 0 || parts < 2) {
+                EXPECT_EQ(threads_seen.load(), 0) << "a job too small to share runs on the caller";
+            }
         }
     }
 }
