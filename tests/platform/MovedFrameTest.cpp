@@ -68,6 +68,8 @@ TEST(MovedFrameTest, ScrollingMovesTheKeptPixelsAndStillMatchesAWholeRedraw) {
             EXPECT_EQ(moved->FirstDifference(*whole), -1) << "step " << i << " to " << offsets[i];
             if (i > 0 && area < kSize.x * kSize.y) ++partial;
         }
-        if (c.moves) EXPECT_GT(partial, 3) << "the steps were drawn whole";
+        if (c.moves) {
+            EXPECT_GT(partial, 3) << "the steps were drawn whole";
+        }
     }
 }
