@@ -1,15 +1,11 @@
 #include "platform/EspeakSpeechEngine.h"
 
-#include <dlfcn.h>
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
-
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
+#include "platform/EspeakLibrary.h"
 #include "platform/Log.h"
 
 namespace {
@@ -24,44 +20,17 @@ struct Collect {
     const std::function<bool()>* cancelled;
 };
 
-// The library is loaded the first time something is spoken, not by the loader at every start:
-// only the spoken dictation needs it (and the sound libraries it brings).
-struct Espeak {
-    decltype(&espeak_ng_InitializePath) InitializePath = nullptr;
-    decltype(&espeak_Info) Info = nullptr;
-    decltype(&espeak_Initialize) Initialize = nullptr;
-    decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
-    decltype(&espeak_Terminate) Terminate = nullptr;
-    decltype(&espeak_SetVoiceByName) SetVoiceByName = nullptr;
-    decltype(&espeak_SetParameter) SetParameter = nullptr;
-    decltype(&espeak_Synth) Synth = nullptr;
-};
-constexpr const char* kLibrary = "libespeak-ng.so.1";
+using Espeak = espeak_library::Functions;
 
 // Under gLock; nullptr (said once in the log) when the library cannot be loaded.
 const Espeak* Library() {
     static std::optional<Espeak> loaded;
     static bool tried = false;
     if (std::exchange(tried, true)) return loaded ? &*loaded : nullptr;
-    void* lib = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);  // kept for the rest of the run
     Espeak e;
-    bool all = lib != nullptr;
-    auto bind = [&](auto& fn, const char* name) {
-        if (all) fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-        all = all && fn;
-    };
-    bind(e.InitializePath, "espeak_ng_InitializePath");
-    bind(e.Info, "espeak_Info");
-    bind(e.Initialize, "espeak_Initialize");
-    bind(e.SetSynthCallback, "espeak_SetSynthCallback");
-    bind(e.Terminate, "espeak_Terminate");
-    bind(e.SetVoiceByName, "espeak_SetVoiceByName");
-    bind(e.SetParameter, "espeak_SetParameter");
-    bind(e.Synth, "espeak_Synth");
-    if (!all) {
-        const char* why = lib ? "it lacks a function" : dlerror();
-        Log::Warning(std::string("No speech library (") + kLibrary + ": " + (why ? why : "not found") +
-                     "): the dictation is not spoken");
+    std::string error;
+    if (!espeak_library::LoadFrom(espeak_library::kFile, e, error)) {
+        Log::Warning("No speech library (" + error + "): the dictation is not spoken");
         return nullptr;
     }
     loaded = e;
