@@ -1,5 +1,7 @@
 #include "content/CompositionsLoader.h"
 
+#include <utility>
+
 #include "content/LevelFileReader.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -33,12 +35,16 @@ LevelLoadResult CompositionsLoader::LoadLevelFromJSON2(Level level, int count) {
     return LevelLoadResult::Success(figures);
 }
 
-const std::vector<CompositionsLoader::BatchLevel>& CompositionsLoader::LoadLevelsFromJSON2(Level level,
-                                                                                        const std::vector<int>& numbers) {
+CompositionsLoader::~CompositionsLoader() { FinishBatch(); }
+
+void CompositionsLoader::StartBatch(Level level, const std::vector<int>& numbers) {
+    FinishBatch();
     if (batch_.size() < numbers.size()) batch_.resize(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) batch_[i].resource = ResourceName(level, numbers[i]);
     Resources::Root();  // located here, on the caller's thread, before the workers read it
-    WorkerPool::Shared().Run(numbers.size(), [this](size_t i) {
+    pendingLevel_ = level;
+    pendingNumbers_ = numbers;
+    pending_ = WorkerPool::Shared().Start(numbers.size(), [this](size_t i) {
         // Only this level's own entry is written here; the logging waits for the caller.
         BatchLevel& b = batch_[i];
         b.reason.clear();
@@ -47,6 +53,19 @@ const std::vector<CompositionsLoader::BatchLevel>& CompositionsLoader::LoadLevel
         b.ok = text && LevelFileReader::Read(*text, b.figures, b.title, areaSize, b.reason);
         if (!b.ok) b.figures.clear();
     });
+}
+
+void CompositionsLoader::FinishBatch() {
+    if (pending_) WorkerPool::Shared().Wait(std::exchange(pending_, 0));
+}
+
+void CompositionsLoader::PrepareLevels(Level level, const std::vector<int>& numbers) { StartBatch(level, numbers); }
+
+const std::vector<CompositionsLoader::BatchLevel>& CompositionsLoader::LoadLevelsFromJSON2(Level level,
+                                                                                        const std::vector<int>& numbers) {
+    const bool prepared = pending_ && pendingLevel_ == level && pendingNumbers_ == numbers;
+    if (!prepared) StartBatch(level, numbers);
+    FinishBatch();
     batch_.resize(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i)
         if (!batch_[i].ok)

@@ -19,6 +19,7 @@ class CompositionsLoader : public ComponentT<CompositionsLoader> {
 public:
     CompositionsLoader() = default;
     CompositionsLoader(const CompositionsLoader& other) : ComponentT(other) {}  // a copy starts empty
+    ~CompositionsLoader() override;
 
     // Loads level `count` (1-based) of `level` from "PointSourceJsons/<Level>/gc_level<count>":
     // one figure of one line per task, in task order. A missing file, text that is not JSON, no
@@ -40,6 +41,10 @@ public:
     // the order asked, failures logged in that order; they are the loader's own and valid until
     // its next batch (`figures` and `title` are left as they were).
     const std::vector<BatchLevel>& LoadLevelsFromJSON2(Level level, const std::vector<int>& numbers);
+    // Starts reading that batch on the workers and returns at once, so the caller can go on
+    // with its frame; a LoadLevelsFromJSON2 of the same levels later takes what they read (still
+    // read afresh, after this call), any other batch reads anew.
+    void PrepareLevels(Level level, const std::vector<int>& numbers);
 
     // "red" ... "violet", exact and case-sensitive; anything else is Red.
     static ColorIndex StrToColorIndex(const std::string& color);
@@ -59,6 +64,12 @@ public:
     std::string areaSize;
 
 private:
+    void StartBatch(Level level, const std::vector<int>& numbers);
+    void FinishBatch();
     std::vector<BatchLevel> batch_;  // kept, so warm batches reuse the lists' storage
+    // The batch being read on the workers: batch_ is theirs until it is waited for.
+    unsigned long pending_ = 0;
+    Level pendingLevel_ = Level::Easy;
+    std::vector<int> pendingNumbers_;
     Composition scratch_;  // a load is read here and swapped in only when complete
 };

@@ -130,6 +130,8 @@ void BuildCollection(World& world, Node* root) {
     // everything else the card holds.
     auto* card = ui::Sprite(templates, "PictureCard", "sprites/popup_frame", {kCard, kCard});
     card->preserveAspect = false;
+    // The picture spans the middle 60 % of the card and its name lies along the bottom.
+    card->GetNode()->SetChildrenInsideRect(true);
     TextLabel* name = ui::Text(card->GetNode(), CollectionAction::kNameNode, "", 28, {kCard - 40, 40}, ui::kBottom,
                                {0, 12 + 20}, ToColor(kAccentDarkColor));
     name->bold = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "content/CompositionsLoader.h"
@@ -71,7 +72,7 @@ void CollectionAction::BlocksGenerate(int count) {
 }
 
 void CollectionAction::BlocksDestroy() {
-    placedAt_.clear();
+    cards_.clear();
     if (!parent) return;
     for (Node* child : parent->Children()) Node::Destroy(child);
 }
@@ -152,54 +153,71 @@ bool Near(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
+CollectionAction::CardLines& CollectionAction::LinesOf(Node* block) {
+    CardLines& card = cards_[block];
+    const bool same = card.block.Get() == block;
+    if (same && block->ChildCount() == card.children) return card;
+    const Vector3 placedAt = same ? card.placedAt : Vector3{};
+    card = CardLines{};
+    card.block = block;
+    card.placedAt = placedAt;
+    card.children = block->ChildCount();
+    bool usable = true;
+    for (size_t i = 0; i < block->ChildCount(); ++i) {
+        Node* child = block->Child(i);
+        if (child->Name() == kNameNode) {
+            card.name = child->GetComponent<TextLabel>();
+            continue;
+        }
+        auto* lr = child->DestroyPending() ? nullptr : child->GetComponent<LineRenderer>();
+        usable = usable && lr;
+        card.lines.push_back(lr);
+    }
+    // Anything else in the card (or a line on its way out) makes the next redraw start afresh.
+    if (!usable) card.children = SIZE_MAX;
+    return card;
+}
+
 void CollectionAction::DrawPicture(Node* block, Level range, const Composition* picture, const std::string& title) {
     auto [position, offset, coef] = NewSize(block, range);
     size_t lines = 0;
     if (picture)
         for (const Figure& figure : *picture) lines += figure.lines.size();
-    std::vector<Node*> old;
-    for (Node* child : block->Children()) {
-        if (child->Name() != kNameNode) old.push_back(child);
-        else if (auto* name = child->GetComponent<TextLabel>())
-            name->SetText(title);
-    }
+    CardLines* card = &LinesOf(block);
+    if (TextLabel* name = card->name.Get()) name->SetText(title);
     // Every scroll redraws every picture. When the block already holds one line object per
     // line, they take the new lines in place: the block ends up holding only the new lines, as
     // a fresh set would leave it, without thousands of objects made and destroyed per scroll.
-    std::vector<Node*> reuse;
-    std::vector<LineRenderer*> reuseLines;
-    if (!old.empty()) {
-        bool fits = picture && old.size() == lines;
-        for (size_t i = 0; fits && i < old.size(); ++i) {
-            auto* lr = old[i]->DestroyPending() ? nullptr : old[i]->GetComponent<LineRenderer>();
-            fits = lr != nullptr;
-            reuseLines.push_back(lr);
-        }
-        if (fits) reuse = old;
-        else
-            for (Node* child : old) Node::Destroy(child);
+    const bool reuse = picture && card->children != SIZE_MAX && card->lines.size() == lines;
+    if (!reuse && (!card->lines.empty() || card->children == SIZE_MAX)) {
+        for (size_t i = 0; i < block->ChildCount(); ++i)
+            if (Node* child = block->Child(i); child->Name() != kNameNode) Node::Destroy(child);
+        card->lines.clear();
+        card->children = SIZE_MAX;  // noted again once the destroyed ones are gone
     }
-    placedAt_[block] = block->Position();
+    card->placedAt = block->Position();
     if (!picture) return;  // logged by the loader; the block stays empty
     float width = kLineWidth;
     if (World::HasCurrent()) width *= World::Current().MainCamera().PixelsPerUnit();
     // Every line object sits at the block's position; worked out once, as they share a parent.
+    // When it is the one they were given, their nodes are not even looked at.
     bool placed = false;
     Vector3 local;
+    if (reuse && lines > 0) {
+        local = card->lines[0]->GetNode()->LocalPositionFor({position.x, position.y, 0});
+        placed = card->localSet && card->local == local;
+    }
     size_t next = 0;
+    std::vector<LineRenderer*> made;
     for (const Figure& figure : *picture) {
         const Material& material = materials[static_cast<size_t>(figure.colorIndex) % materials.size()];
         for (const Line& line : figure.lines) {
-            Node* n = next < reuse.size() ? reuse[next] : block->AddChild("Line");
-            auto* lr = next < reuse.size() ? reuseLines[next] : n->AddComponent<LineRenderer>();
+            LineRenderer* lr = reuse ? card->lines[next] : block->AddChild("Line")->AddComponent<LineRenderer>();
+            if (!reuse) made.push_back(lr);
+            if (!reuse && next == 0) local = lr->GetNode()->LocalPositionFor({position.x, position.y, 0});
             ++next;
-            if (!placed) {
-                n->SetPosition({position.x, position.y, 0});
-                local = n->LocalPosition();
-                placed = true;
-            }
             // Only what differs is written: an unchanged line leaves the frame as it was.
-            if (!(n->LocalPosition() == local)) n->SetLocalPosition(local);
+            if (Node* n = placed ? nullptr : lr->GetNode(); n && !(n->LocalPosition() == local)) n->SetLocalPosition(local);
             lr->useWorldSpace = true;
             if (lr->widthMultiplier != width) {
                 lr->widthMultiplier = width;
@@ -215,6 +233,12 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
                 if (!Near(points[1], b)) lr->SetPosition(1, b);
             }
         }
+    }
+    card->local = local, card->localSet = true;
+    if (!reuse) {
+        card->lines = std::move(made);
+        // With old lines still on their way out, the card is looked at afresh next time.
+        if (card->children != SIZE_MAX) card->children = block->ChildCount();
     }
 }
 
@@ -281,8 +305,18 @@ Routine CollectionAction::CaptionRoutine(Level level) {
 }
 
 void CollectionAction::OnScroll() {
+    const bool first = !redrawPending_;
     FollowCards();
     ShowAtEndOfFrame();
+    // The files are read on the workers while this frame goes on to be drawn; the redraw at
+    // its end takes them.
+    if (first && redrawPending_ && !ownPage_ && compositionsLoader) compositionsLoader->PrepareLevels(stateManager->collectionLevel, ShownNumbers());
+}
+
+std::vector<int> CollectionAction::ShownNumbers() const {
+    const auto& list = stateManager->collectionsModif[LevelIndex(stateManager->collectionLevel)].collections;
+    const size_t count = std::min(blocks.size(), list.size());
+    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 void CollectionAction::FollowCards() {
@@ -291,14 +325,13 @@ void CollectionAction::FollowCards() {
     for (const NodeHandle& handle : blocks) {
         Node* block = handle.Get();
         if (!block || block->DestroyPending()) continue;
-        auto placed = placedAt_.find(block);
-        if (placed == placedAt_.end()) continue;
+        if (!cards_.count(block)) continue;  // not drawn yet
+        CardLines& card = LinesOf(block);
         const Vector3 now = block->Position();
-        const Vector3 by{now.x - placed->second.x, now.y - placed->second.y, 0};
-        placed->second = now;
+        const Vector3 by{now.x - card.placedAt.x, now.y - card.placedAt.y, 0};
+        card.placedAt = now;
         if (by.x == 0 && by.y == 0) continue;
-        for (size_t i = 0; i < block->ChildCount(); ++i) {
-            auto* line = block->Child(i)->GetComponent<LineRenderer>();
+        for (LineRenderer* line : card.lines) {
             if (!line) continue;
             for (int p = 0; p < line->positionCount(); ++p) line->SetPosition(p, line->GetPosition(p) + by);
         }

@@ -107,6 +107,8 @@ public:
 
 private:
     void StepTo(int levelIndex);
+    // The level numbers the blocks stand for, in block order.
+    std::vector<int> ShownNumbers() const;
     void ShowAtEndOfFrame();
     void RefreshEmptyHint();
     Routine DrawAtEndOfFrame();
@@ -118,8 +120,20 @@ private:
     bool redrawPending_ = false;
     bool ownPage_ = false;
     Vector2 drawnFor_;  // the screen size the pictures were placed for
-    // Where each card was when its lines were placed, so a scroll can move them along.
-    std::unordered_map<const Node*, Vector3> placedAt_;
+    // The line objects a card holds, found once instead of at every redraw and scroll, and
+    // where the card was when they were placed, so a scroll can move them along. Trusted while
+    // the card is alive and holds as many children as when they were noted.
+    struct CardLines {
+        NodeHandle block;
+        std::vector<LineRenderer*> lines;
+        Handle<TextLabel> name;
+        size_t children = 0;
+        Vector3 placedAt;
+        Vector3 local;  // the local position every line object was given
+        bool localSet = false;
+    };
+    std::unordered_map<const Node*, CardLines> cards_;
+    CardLines& LinesOf(Node* block);
     void FollowCards();
     std::vector<OwnPicture> ownShown_;
     std::shared_ptr<IVibrationService> _vibrationService;

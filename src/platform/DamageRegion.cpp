@@ -6,9 +6,6 @@
 
 namespace {
 float AreaOf(const RectF& r) { return r.w * r.h; }
-bool Overlap(const RectF& a, const RectF& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 RectF Join(const RectF& a, const RectF& b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
@@ -39,10 +36,13 @@ void DamageRegion::Add(const RectF& r, const RectF& bounds) {
     }
 }
 
-// Joins `r` with every rectangle it overlaps or nearly touches, until none is left to join.
+// Joins `r` with every rectangle it nearly touches or largely overlaps, until none is left to
+// join. Rectangles that only cross (a thin one over the end of a wide one) stay apart: each is
+// cleared and drawn whole, so the pixels they share come out the same, while their box could
+// hold far more than both.
 void DamageRegion::Insert(RectF r) {
     for (size_t i = 0; i < rects_.size();) {
-        if (Overlap(rects_[i], r) || Waste(rects_[i], r) <= kCheapJoin) {
+        if (Waste(rects_[i], r) <= kCheapJoin) {
             r = Join(rects_[i], r);
             rects_.erase(rects_.begin() + static_cast<long>(i));
             i = 0;  // the larger rectangle may now reach others

@@ -16,11 +16,12 @@ public:
     void Clear() { rects_.clear(); }
     // A frame whose kept pixels were moved (a scroll) is damaged in many thin pieces (the
     // paper's lines between the cards): joined into a few, they would cross every card.
-    static constexpr size_t kMaxRectsMoved = 40;
+    static constexpr size_t kMaxRectsMoved = 96;
     void SetMaxRects(size_t n) { maxRects_ = n; }
     // Adds the whole pixels covering `r` (origin bottom-left), within `bounds`.
     void Add(const RectF& r, const RectF& bounds);
-    // Whole-pixel rectangles that do not overlap, together covering everything added.
+    // Whole-pixel rectangles together covering everything added. They may cross: each is
+    // cleared and drawn whole, so what they share comes out the same either way.
     const std::vector<RectF>& Rects() const { return rects_; }
     float Area() const;
     bool Empty() const { return rects_.empty(); }

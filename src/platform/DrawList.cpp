@@ -101,7 +101,7 @@ bool DrawList::FindShift(const RenderBackend& b, Shift& shift) const {
             // Only a move by whole pixels keeps every pixel as a fresh drawing would make it.
             if (dy == 0 || dy != std::round(dy) || std::fabs(dy) >= area.h || area.w * area.h <= best) continue;
             best = area.w * area.h;
-            shift = {area, now.clip, dy};
+            shift = {area, now.clip, dy, {}};
         }
     return best > 0;
 }
@@ -122,6 +122,26 @@ bool SameAllOver(const DrawCommand& c, const RectF& area) {
            (!c.clipped || Contains(PixelAligned(c.clip), columns));
 }
 }  // namespace
+
+void DrawList::FindColumns(Shift& shift) const {
+    // Before the last frame's commands are shifted: where they were counts as much as where they go.
+    std::vector<std::pair<float, float>> spans;
+    auto note = [&](const DrawCommand& c) {
+        if (!UnderClip(c, shift.clip)) return;
+        const RectF in = Intersect(c.bounds, shift.area);
+        if (!Empty(in)) spans.emplace_back(std::floor(in.x), std::ceil(in.x + in.w));
+    };
+    for (size_t i = 0; i < count_; ++i) note(now_[i]);
+    for (size_t i = 0; i < beforeCount_; ++i) note(before_[i]);
+    std::sort(spans.begin(), spans.end());
+    shift.columns.clear();
+    for (const auto& [x0, x1] : spans) {
+        if (!shift.columns.empty() && x0 <= shift.columns.back().x + shift.columns.back().w)
+            shift.columns.back().w = std::max(shift.columns.back().w, x1 - shift.columns.back().x);
+        else
+            shift.columns.push_back({x0, shift.area.y, x1 - x0, shift.area.h});
+    }
+}
 
 void DrawList::ShiftBefore(const Shift& shift) {
     for (size_t i = 0; i < beforeCount_; ++i) {
@@ -162,8 +182,10 @@ void Subtract(const RectF& r, const std::vector<RectF>& cover, size_t from, std:
 void DrawList::AddShiftDamage(RenderBackend& b, const Shift& shift, const RectF& screen) {
     const RectF& a = shift.area;
     // The strip the moved pixels left: at the bottom when they went up.
-    if (shift.dy > 0) damage_.Add({a.x, a.y, a.w, shift.dy}, screen);
-    else damage_.Add({a.x, a.y + a.h + shift.dy, a.w, -shift.dy}, screen);
+    for (const RectF& column : shift.columns) {
+        if (shift.dy > 0) damage_.Add({column.x, a.y, column.w, shift.dy}, screen);
+        else damage_.Add({column.x, a.y + a.h + shift.dy, column.w, -shift.dy}, screen);
+    }
     // What lies under the moved content shows only where that content lets it through: the
     // squared paper behind a list of opaque cards, between the cards.
     std::vector<RectF> cover;
@@ -182,12 +204,18 @@ void DrawList::AddShiftDamage(RenderBackend& b, const Shift& shift, const RectF&
     for (size_t i = 0; i < beforeCount_ && firstBefore == beforeCount_; ++i)
         if (UnderClip(before_[i], shift.clip)) firstBefore = i;
     std::vector<RectF> parts;
-    auto add = [&](const RectF& r, bool below) {
-        if (Empty(r)) return;
-        if (!below) return damage_.Add(r, screen);
-        parts.clear();
-        Subtract(r, cover, 0, parts);
-        for (const RectF& part : parts) damage_.Add(part, screen);
+    auto add = [&](const RectF& whole, bool below) {
+        for (const RectF& column : shift.columns) {
+            const RectF r = Intersect(whole, column);
+            if (Empty(r)) continue;
+            if (!below) {
+                damage_.Add(r, screen);
+                continue;
+            }
+            parts.clear();
+            Subtract(r, cover, 0, parts);
+            for (const RectF& part : parts) damage_.Add(part, screen);
+        }
     };
     for (size_t i = 0; i < count_; ++i)
         if (const DrawCommand& c = now_[i]; !UnderClip(c, shift.clip) && !SameAllOver(c, a))
@@ -239,16 +267,21 @@ void DrawList::Text(RenderBackend& b, const TextDraw& t) {
 
 void DrawList::Polyline(RenderBackend&, const std::vector<Vector2>& px, float width, Color c, float dash, bool roundCaps) {
     if (px.empty()) return;
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Polyline;
-    d.points = px, d.radius = width, d.color = c, d.dash = dash, d.flag = roundCaps;
     float x0 = px[0].x, x1 = px[0].x, y0 = px[0].y, y1 = px[0].y;
     for (const Vector2& p : px) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     // Half the width on either side, as much again for square ends and mitred corners.
-    Push(std::move(d), Grow({x0, y0, x1 - x0, y1 - y0}, width + 1));
+    const RectF bounds = Grow({x0, y0, x1 - x0, y1 - y0}, width + 1);
+    // Out of sight it is left out before its points are copied (as Push would leave it out).
+    RectF shown = Intersect(Grow(bounds, 1), screen_);
+    if (clipped_) shown = Intersect(shown, PixelAligned(clip_));
+    if (Empty(shown)) return;
+    DrawCommand d;
+    d.kind = DrawCommand::Kind::Polyline;
+    d.points = px, d.radius = width, d.color = c, d.dash = dash, d.flag = roundCaps;
+    Push(std::move(d), bounds);
 }
 
 void DrawList::Draw(RenderBackend& b, const DrawCommand& c) {
@@ -324,7 +357,7 @@ float DrawList::Replay(RenderBackend& b, bool full) {
     bool shifted = false;
     if (!full) {
         shifted = FindShift(b, shift);
-        if (shifted) ShiftBefore(shift);
+        if (shifted) FindColumns(shift), ShiftBefore(shift);
         damage_.SetMaxRects(shifted ? DamageRegion::kMaxRectsMoved : DamageRegion::kMaxRects);
         FindDamage(screen);
         if (shifted) AddShiftDamage(b, shift, screen);
@@ -345,7 +378,7 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         drawn = size.x * size.y;
         b.DamageDrawn(screen);
     } else {
-        if (shifted) b.MovePixels(shift.area, shift.dy);
+        if (shifted) for (const RectF& column : shift.columns) b.MovePixels(column, shift.dy);
         // The frame the backend kept is right outside the damage: clear and redraw inside it.
         for (const RectF& damage : damage_.Rects()) {
             b.SetClip(&damage);

@@ -76,12 +76,16 @@ private:
         RectF area;  // whole pixels
         RectF clip;
         float dy = 0;
+        // The parts of `area`, whole columns of it, where moved content lies in either frame;
+        // only these are moved: between them the area shows only what stays where it is.
+        std::vector<RectF> columns;
     };
     // A clip of both frames whose content moved by whole pixels, if the backend can follow.
     bool FindShift(const RenderBackend& b, Shift& shift) const;
     // Takes the last frame's commands under the shifted clip to where the shift puts them, so
     // they pair up with this frame's.
     void ShiftBefore(const Shift& shift);
+    void FindColumns(Shift& shift) const;
     // What the moved pixels cannot stand for: the uncovered strip and whatever else the
     // shifted area shows, in either frame, except where the moved content hides it.
     void AddShiftDamage(RenderBackend& b, const Shift& shift, const RectF& screen);

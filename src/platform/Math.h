@@ -41,4 +41,6 @@ struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     constexpr Vector2 Center() const { return {x + w / 2, y + h / 2}; }
+    // Whether the two share some area (touching edges do not count).
+    constexpr bool Overlaps(const RectF& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };

@@ -187,15 +187,17 @@ Vector3 Node::Position() const {
     return parent_->TransformPoint(local);
 }
 
-void Node::SetPosition(Vector3 world) {
-    if (!parent_) { SetLocalPosition(world); return; }
+Vector3 Node::LocalPositionFor(Vector3 world) const {
+    if (!parent_) return world;
     Vector3 local = parent_->InverseTransformPoint(world);
     if (parent_->hasRect_) {
         local.x -= (anchor_.x - parent_->pivot_.x) * parent_->size_.x;
         local.y -= (anchor_.y - parent_->pivot_.y) * parent_->size_.y;
     }
-    SetLocalPosition(local);
+    return local;
 }
+
+void Node::SetPosition(Vector3 world) { SetLocalPosition(LocalPositionFor(world)); }
 
 void Node::SetSize(Vector2 size) {
     bool changed = !hasRect_ || !(size == size_);
@@ -254,6 +256,7 @@ std::unique_ptr<Node> Node::CloneTree(const Node* src) {
     }
     n->SetAnchor(src->Anchor());
     n->SetClipsChildren(src->ClipsChildren());
+    n->SetChildrenInsideRect(src->ChildrenInsideRect());
     n->SetBlocksPointer(src->BlocksPointer());
     for (auto& c : src->Components()) {
         if (c->DestroyPending()) continue;

@@ -55,6 +55,7 @@ public:
     bool ScaleAnimatedIn(long frame) const { return scaleAnimatedFrame_ == frame; }
     Vector3 Position() const;          // world position
     void SetPosition(Vector3 world);   // sets the local position that gives this world position
+    Vector3 LocalPositionFor(Vector3 world) const;  // the one SetPosition would set
     Vector3 LossyScale() const;        // world scale
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -76,6 +77,11 @@ public:
     // Children are drawn and hit only inside this node's rectangle (scroll views).
     bool ClipsChildren() const { return clipChildren_; }
     void SetClipsChildren(bool clip) { clipChildren_ = clip; }
+    // A promise that its children draw and take the pointer only inside this node's rectangle,
+    // without clipping them: where the rectangle is out of sight (or away from the pointer) they
+    // are not visited at all (a long list of cards with dozens of lines each).
+    bool ChildrenInsideRect() const { return childrenInside_; }
+    void SetChildrenInsideRect(bool inside) { childrenInside_ = inside; }
     // A node that catches the pointer even without a handler (panels, popups).
     bool BlocksPointer() const { return blocksPointer_; }
     void SetBlocksPointer(bool block) { blocksPointer_ = block; }
@@ -149,6 +155,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchor_{0.5f, 0.5f};
     bool clipChildren_ = false;
+    bool childrenInside_ = false;
     bool blocksPointer_ = false;
     bool destroyPending_ = false;
     LifeToken life_;

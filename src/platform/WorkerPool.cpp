@@ -10,6 +10,7 @@ WorkerPool::WorkerPool(size_t workers) {
 }
 
 WorkerPool::~WorkerPool() {
+    Wait(job_);
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -32,45 +33,58 @@ WorkerPool& WorkerPool::Shared() {
 void WorkerPool::Run(size_t parts, const std::function<void(size_t)>& part) {
     if (parts == 0) return;
     if (threads_.empty() || parts == 1) {
+        Wait(job_);  // one job at a time
         for (size_t i = 0; i < parts; ++i) part(i);
         return;
     }
+    Wait(Start(parts, part));
+}
+
+WorkerPool::Ticket WorkerPool::Start(size_t parts, std::function<void(size_t)> part) {
+    Wait(job_);
+    Ticket ticket;
     {
         std::lock_guard lock(mutex_);
-        part_ = &part;
+        part_ = std::move(part);
         parts_ = parts;
         next_ = 0;
         finished_ = 0;
-        ++job_;
+        ticket = ++job_;
+        if (parts == 0) doneJob_ = ticket;
     }
-    wake_.notify_all();
-    TakeParts();
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return finished_ == parts_; });
-    part_ = nullptr;
+    if (parts > 0) wake_.notify_all();
+    return ticket;
 }
 
-void WorkerPool::TakeParts() {
+void WorkerPool::Wait(Ticket ticket) {
+    TakeParts(ticket);
     std::unique_lock lock(mutex_);
-    while (part_ && next_ < parts_) {
+    done_.wait(lock, [&] { return doneJob_ >= ticket; });
+}
+
+void WorkerPool::TakeParts(Ticket job) {
+    std::unique_lock lock(mutex_);
+    while (job_ == job && doneJob_ < job && next_ < parts_) {
         const size_t i = next_++;
-        const std::function<void(size_t)>& part = *part_;
         lock.unlock();
-        part(i);
+        part_(i);  // replaced only by the next Start, which waits for this job to finish
         lock.lock();
-        if (++finished_ == parts_) done_.notify_one();
+        if (++finished_ == parts_) {
+            doneJob_ = job;
+            done_.notify_all();
+        }
     }
 }
 
 void WorkerPool::Work() {
-    unsigned long seen = 0;
+    Ticket seen = 0;
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return stopping_ || job_ != seen; });
         if (stopping_) return;
         seen = job_;
         lock.unlock();
-        TakeParts();
+        TakeParts(seen);
         lock.lock();
     }
 }

@@ -329,8 +329,9 @@ Node* World::HitTestIn(Node* n, Vector2 px, bool wantScroll) const {
     const RectF r = n->HasRect() ? ScreenRectOf(n) : RectF{};
     bool inside = r.w > 0 && r.h > 0 && r.Contains(px);
     if (n->ClipsChildren() && !inside) return nullptr;
-    for (size_t i = n->ChildCount(); i-- > 0;)
-        if (Node* hit = HitTestIn(n->Child(i), px, wantScroll)) return hit;
+    if (!n->ChildrenInsideRect() || inside)
+        for (size_t i = n->ChildCount(); i-- > 0;)
+            if (Node* hit = HitTestIn(n->Child(i), px, wantScroll)) return hit;
     if (inside && TakesPointer(n, wantScroll)) return n;
     return nullptr;
 }
@@ -605,6 +606,10 @@ void World::Render(RenderBackend& backend, bool whole) {
             if (clipped) list.SetClip(&clip);
             else list.SetClip(nullptr);
             return;
+        }
+        // Children kept inside a rectangle that lies wholly out of sight need no visit.
+        if (n->ChildrenInsideRect() && n->HasRect()) {
+            if (!n->WorldRect().Overlaps(clipped ? clip : RectF{0, 0, screen_.x, screen_.y})) return;
         }
         for (size_t i = 0; i < n->ChildCount(); ++i) drawTree(n->Child(i), clip, clipped);
     };

@@ -71,7 +71,21 @@ TEST(DamageSearchTest, RegionKeepsFarBoxesApartAndJoinsOverlappingOnes) {
     EXPECT_FALSE(Covered(d, 0, 1000));
 }
 
-TEST(DamageSearchTest, RegionOfManyBoxesStaysFewDisjointRectanglesCoveringThemAll) {
+TEST(DamageSearchTest, AThinBoxCrossingTheEndOfAWideOneIsNotBlownUpToTheirBox) {
+    // The strip a scroll uncovers and a card's edge running up into it: their box would hold
+    // the whole card above the strip.
+    const RectF screen{0, 0, 1080, 1920};
+    DamageRegion d;
+    d.SetMaxRects(DamageRegion::kMaxRectsMoved);
+    d.Add({564, 1372, 467, 169}, screen);
+    d.Add({1001, 1227, 30, 208}, screen);
+    ASSERT_EQ(d.Rects().size(), 2u);
+    EXPECT_FLOAT_EQ(d.Area(), 467 * 169 + 30 * 208);
+    EXPECT_TRUE(Covered(d, 1001, 1227) && Covered(d, 600, 1500));
+    EXPECT_FALSE(Covered(d, 600, 1300));
+}
+
+TEST(DamageSearchTest, RegionOfManyBoxesStaysFewRectanglesCoveringThemAll) {
     const RectF screen{0, 0, 1080, 1920};
     std::mt19937 random(3);
     DamageRegion d;
@@ -85,13 +99,6 @@ TEST(DamageSearchTest, RegionOfManyBoxesStaysFewDisjointRectanglesCoveringThemAl
     for (const RectF& r : added)
         for (float x : {r.x, r.x + r.w - 1})
             for (float y : {r.y, r.y + r.h - 1}) EXPECT_TRUE(Covered(d, x, y)) << x << ", " << y;
-    const auto& rects = d.Rects();
-    for (size_t a = 0; a < rects.size(); ++a)
-        for (size_t b = a + 1; b < rects.size(); ++b) {
-            const bool apart = rects[a].x + rects[a].w <= rects[b].x || rects[b].x + rects[b].w <= rects[a].x ||
-                               rects[a].y + rects[a].h <= rects[b].y || rects[b].y + rects[b].h <= rects[a].y;
-            EXPECT_TRUE(apart) << a << " and " << b << " overlap";
-        }
 }
 
 // Records the rectangles a replay says it drew.

@@ -50,6 +50,7 @@ void RenderMesh(SDL_Renderer* r, const Mesh2D& mesh, Color c, float outputHeight
 void SdlRenderer::CachedTexture::Release() {
     if (texture) SDL_DestroyTexture(texture);
     if (surface) SDL_FreeSurface(surface);
+    for (SDL_Surface* band : bands) SDL_FreeSurface(band);
     surface_blend::Release(scaled);
 }
 
@@ -102,6 +103,7 @@ RectF SdlRenderer::VisibleArea() const {
 void SdlRenderer::Clear(Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
+    clipApplied_ = true;
     pendingClear_ = c;
 }
 
@@ -130,10 +132,21 @@ void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
         FillSpans({{static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
                     std::max(1, static_cast<int>(f.h))}},
                   c);
+    } else if (opaque && direct_) {
+        // Straight into the frame, as the software renderer would fill it, without queueing
+        // a colour, a blend mode and a clip for each of the many thin fills of a redraw.
+        const SDL_FRect f = ToSdl(px);
+        const SDL_Rect r{static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
+                         std::max(1, static_cast<int>(f.h))};
+        SDL_RenderFlush(renderer_);  // what was drawn before goes first
+        SDL_SetClipRect(direct_, clip_ ? &*clip_ : nullptr);
+        SDL_FillRect(direct_, &r, SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a));
+        SDL_SetClipRect(direct_, nullptr);
     } else {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         const SDL_FRect r = ToSdl(px);
+        ApplyClip();
         SDL_RenderFillRectF(renderer_, &r);
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
@@ -152,6 +165,7 @@ void SdlRenderer::FillSpans(const std::vector<SDL_Rect>& spans, Color c) {
     const bool opaque = c.a == 255;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    ApplyClip();
     SDL_RenderFillRects(renderer_, spans.data(), static_cast<int>(spans.size()));
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -257,9 +271,9 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& 
         WarnOnce("Sprite not found or unreadable: " + sprite + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    CachedTexture t = MakeImage(s, w, h);
+    CachedTexture t = MakeImage(s, w, h, true);
     if (!t.texture && !t.surface) return nullptr;
-    return &sprites_.Put(key, t, TextureBytes(w, h));
+    return &sprites_.Put(key, t, TextureBytes(w, h) * (t.bands.empty() ? 1 : 2));  // bands: a plain copy too
 }
 
 void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color tint, bool preserveAspect) {
@@ -291,9 +305,9 @@ void SdlRenderer::DrawSprite(const std::string& sprite, const RectF& px, Color t
     if (size_t more = Copy(*t, ToSdl(r), tint)) sprites_.AddWeight(key, more);
 }
 
-SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) {
+SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h, bool banded) {
     if (!s) return {};
-    if (!direct_) return {MakeTexture(renderer_, s), nullptr, w, h, nullptr, {}};
+    if (!direct_) return {MakeTexture(renderer_, s), nullptr, w, h, nullptr, {}, {}};
     // In the frame's own format and run-length encoded, a blit copies opaque runs and skips
     // clear ones instead of blending pixel by pixel.
     SDL_Surface* image = SDL_ConvertSurfaceFormat(s, direct_->format->format, 0);
@@ -308,8 +322,30 @@ SdlRenderer::CachedTexture SdlRenderer::MakeImage(SDL_Surface* s, int w, int h) 
         }
     }
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(image, 1);
-    return {nullptr, image, w, h, nullptr, {}};
+    CachedTexture t{nullptr, image, w, h, nullptr, {}, {}};
+    if (banded && image->h > 2 * kBandRows) t.bands = Bands(image);
+    if (t.bands.empty()) SDL_SetSurfaceRLE(image, 1);
+    return t;
+}
+
+std::vector<SDL_Surface*> SdlRenderer::Bands(SDL_Surface* image) {
+    std::vector<SDL_Surface*> bands;
+    const size_t rowBytes = static_cast<size_t>(image->w) * image->format->BytesPerPixel;
+    for (int y = 0; y < image->h; y += kBandRows) {
+        const int rows = std::min(kBandRows, image->h - y);
+        SDL_Surface* band = SDL_CreateRGBSurfaceWithFormat(0, image->w, rows, image->format->BitsPerPixel, image->format->format);
+        if (!band) {
+            for (SDL_Surface* b : bands) SDL_FreeSurface(b);
+            return {};  // the whole picture is blitted instead
+        }
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(static_cast<char*>(band->pixels) + static_cast<size_t>(r) * band->pitch,
+                        static_cast<const char*>(image->pixels) + static_cast<size_t>(y + r) * image->pitch, rowBytes);
+        SDL_SetSurfaceBlendMode(band, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(band, 1);
+        bands.push_back(band);
+    }
+    return bands;
 }
 
 size_t SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod) {
@@ -318,6 +354,7 @@ size_t SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod
     if (t.texture) {
         SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(t.texture, mod.a);
+        ApplyClip();
         SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
         return 0;
     }
@@ -331,7 +368,15 @@ size_t SdlRenderer::Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod
     // The SVG loader keeps the picture's own aspect, so the surface may differ from the size
     // asked for: stretch it to the rectangle as the window's textures are.
     if (to.w == t.surface->w && to.h == t.surface->h) {
-        SDL_BlitSurface(t.surface, nullptr, direct_, &to);
+        if (t.bands.empty()) SDL_BlitSurface(t.surface, nullptr, direct_, &to);
+        for (size_t i = 0; i < t.bands.size(); ++i) {
+            SDL_Surface* band = t.bands[i];
+            SDL_SetSurfaceColorMod(band, mod.r, mod.g, mod.b);
+            SDL_SetSurfaceAlphaMod(band, mod.a);
+            // Bands wholly outside the clip are turned away before any row is walked.
+            SDL_Rect at{to.x, to.y + static_cast<int>(i) * kBandRows, band->w, band->h};
+            SDL_BlitSurface(band, nullptr, direct_, &at);
+        }
     } else if (surface_blend::Supports(direct_)) {
         const Color tint{mod.r, mod.g, mod.b, 255};
         const bool counted = t.scaled != nullptr;  // a copy in another tint weighs the same
@@ -359,6 +404,7 @@ void SdlRenderer::WarmSprite(const std::string& sprite, const RectF& px, bool pr
     DrawSprite(sprite, px, {255, 255, 255, 255}, preserveAspect);
     warming_ = false;
     clip_ = clip;
+    clipApplied_ = false;
 }
 
 void SdlRenderer::WarmText(const TextDraw& t) {
@@ -367,6 +413,7 @@ void SdlRenderer::WarmText(const TextDraw& t) {
     DrawText(t);
     warming_ = false;
     clip_ = clip;
+    clipApplied_ = false;
 }
 
 // ---------------------------------------------------------------- text
@@ -591,6 +638,7 @@ void SdlRenderer::DrawPolyline(const std::vector<Vector2>& px, float widthPx, Co
     if (dashPx <= 0 && px.size() == 2 && DrawStraightSegment(px[0], px[1], widthPx, c, roundCaps)) return;
     Mesh2D mesh;
     mesh.AddPolyline(px, widthPx, dashPx, roundCaps, &visible);
+    ApplyClip();
     RenderMesh(renderer_, mesh, c, size_.y);
 }
 
@@ -633,10 +681,17 @@ void SdlRenderer::AddDiscSpans(Vector2 centre, float radius, std::vector<SDL_Rec
     }
 }
 
+// The renderer is told only before it draws something itself: a redraw sets a clip for every
+// command of every damaged piece, and most go straight into the frame.
+void SdlRenderer::ApplyClip() {
+    if (clipApplied_) return;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+    clipApplied_ = true;
+}
+
 void SdlRenderer::SetClip(const RectF* px) {
     if (!px) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clip_.reset();
+        if (clip_) clip_.reset(), clipApplied_ = false;
         return;
     }
     SDL_FRect f = ToSdl(*px);
@@ -645,8 +700,9 @@ void SdlRenderer::SetClip(const RectF* px) {
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     // An empty clip rectangle switches clipping off in SDL; clip to a spot off the target instead.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (clip_ && SDL_RectEquals(&*clip_, &r)) return;
     clip_ = r;
+    clipApplied_ = false;
 }
 
 void SdlRenderer::DamageDrawn(const RectF& px) {
@@ -746,6 +802,7 @@ void SdlRenderer::Present() {
     FlushClear();  // a frame that drew nothing over it
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
+    clipApplied_ = true;
     if (present_) present_();
 }
 

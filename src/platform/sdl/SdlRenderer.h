@@ -87,9 +87,17 @@ private:
         // The surface premultiplied and tinted, made the first time it is drawn scaled.
         mutable pixman_image* scaled = nullptr;
         mutable Color scaledTint;
+        // A tall picture on a software frame is blitted from these run-length encoded strips of
+        // kBandRows rows (`surface` then stays plain, for reading): a run-length encoded blit
+        // walks every row above the clip, and a scroll redraws tall cards in thin pieces.
+        std::vector<SDL_Surface*> bands;
         void Release();
     };
-    CachedTexture MakeImage(SDL_Surface* s, int w, int h);
+    static constexpr int kBandRows = 32;
+    // `banded`: a tall one is cut into bands (sprites, which a scroll redraws in thin pieces).
+    void ApplyClip();
+    CachedTexture MakeImage(SDL_Surface* s, int w, int h, bool banded = false);
+    static std::vector<SDL_Surface*> Bands(SDL_Surface* image);
     // Returns the bytes of a scaled copy it had to make (0: none), for the cache's weight.
     size_t Copy(const CachedTexture& t, const SDL_FRect& dst, Color mod);
     TTF_Font* Font(int sizePx, bool bold);
@@ -139,6 +147,7 @@ private:
     std::unordered_map<std::string, std::optional<float>> aspects_;
     std::set<std::string> warned_;
     std::optional<SDL_Rect> clip_;  // as last set; none: the whole output
+    bool clipApplied_ = true;  // whether the renderer has clip_ (see ApplyClip)
     // A clear not done yet: the first thing most frames draw is an opaque background over the
     // whole output, which makes the clear a wasted pass over every pixel.
     std::optional<Color> pendingClear_;
