@@ -96,7 +96,7 @@ public:
     // The own pictures the page shows: those collected whose files can still be played.
     const std::vector<OwnPicture>& OwnShown() const { return ownShown_; }
     // Bound to the scroll area's movement: the pictures move with their cards at once, and are
-    // drawn again from their files at the end of the frame.
+    // drawn again from their files at the end of the frame, which the workers read meanwhile.
     void OnScroll();
     // Bound to the remove button: drops the newest picture of the shown difficulty.
     void RemoveLastComposition();

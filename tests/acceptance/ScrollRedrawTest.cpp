@@ -1,6 +1,8 @@
 // Scrolling the collection moves the kept pixels and draws only the strip they uncover; the
 // frames must still be exactly what a whole redraw gives. Wheel notches, a mouse-like drag and
-// the glide after a flick, at two screen sizes, each frame compared pixel for pixel.
+// the glide after a flick, at two screen sizes, each frame compared pixel for pixel. The cards
+// out of sight are passed over without a look at their lines; a whole redraw that looks at
+// every card must give the same frame too.
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
@@ -23,14 +25,23 @@ TEST_P(ScrollRedrawTest, ScrolledFramesMatchAWholeRedraw) {
     ASSERT_TRUE(game.Launch().ok);
     auto damaged = SoftwareRenderBackend::Create(screen);
     auto whole = SoftwareRenderBackend::Create(screen);
-    ASSERT_TRUE(damaged && whole);
+    auto everyCard = SoftwareRenderBackend::Create(screen);
+    ASSERT_TRUE(damaged && whole && everyCard);
     World& world = game.world();
     StateManager* state = StateManager::GetInstance();
     for (int n = 1; n <= 40; ++n) state->collectionsModif[LevelIndex(Level::Hard)].collections.push_back(n);
     state->collectionLevel = Level::Hard;
 
     int frames = 0, scrolled = 0, small = 0;
-    std::string firstMismatch;
+    std::string firstMismatch, firstPassedOver;
+    auto cardsSkipped = [&](bool skipped) {
+        if (Node* content = world.FindActive("Content"))
+            for (Node* card : content->Children()) card->SetChildrenInsideRect(skipped);
+    };
+    auto where = [&](long at) {
+        const long w = static_cast<long>(screen.x);
+        return "frame " + std::to_string(frames) + ", pixel (" + std::to_string(at % w) + ", " + std::to_string(at / w) + ")";
+    };
     auto step = [&](const std::vector<InputEvent>& input) {
         world.BeginFrame(1.0f / 60);
         world.DispatchInput(input);
@@ -38,14 +49,13 @@ TEST_P(ScrollRedrawTest, ScrolledFramesMatchAWholeRedraw) {
         world.Render(*damaged);
         const float area = world.LastRedrawnArea();
         world.Render(*whole, true);
+        cardsSkipped(false);
+        world.Render(*everyCard, true);
+        cardsSkipped(true);
         world.EndFrame();
         ++frames;
-        const long at = damaged->FirstDifference(*whole);
-        if (at >= 0 && firstMismatch.empty()) {
-            const long w = static_cast<long>(screen.x);
-            firstMismatch = "frame " + std::to_string(frames) + ", pixel (" + std::to_string(at % w) + ", " +
-                            std::to_string(at / w) + ")";
-        }
+        if (const long at = damaged->FirstDifference(*whole); at >= 0 && firstMismatch.empty()) firstMismatch = where(at);
+        if (const long at = whole->FirstDifference(*everyCard); at >= 0 && firstPassedOver.empty()) firstPassedOver = where(at);
         return area;
     };
     ScriptHost host;
@@ -84,6 +94,7 @@ TEST_P(ScrollRedrawTest, ScrolledFramesMatchAWholeRedraw) {
     for (int i = 0; i < 60; ++i) step({});
 
     EXPECT_EQ(firstMismatch, "") << "a scrolled frame differs from the whole redraw";
+    EXPECT_EQ(firstPassedOver, "") << "a card passed over as out of sight had something in sight";
     EXPECT_EQ(small, scrolled) << "wheel notches redrew more than the uncovered strip and what changed";
 }
 

@@ -1,6 +1,6 @@
 // A batch of level loads, read on the worker pool, gives what one load after another gives:
 // the same compositions and names in the order asked, and each failure in its place, logged
-// once, without holding up the rest.
+// once, without holding up the rest; a batch started ahead of its frame's end gives the same.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -71,8 +71,52 @@ TEST(LevelBatchTest, ABatchGivesWhatSingleLoadsGiveInTheOrderAsked) {
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0].figures.size(), 3u);
     EXPECT_EQ(two[1].figures.size(), 1u);
+
+    // A batch started ahead (a scroll, while its frame is drawn) is what the same batch asked
+    // for afterwards gives; asked for other levels, the loader reads those instead.
+    loader->PrepareLevels(Level::Hard, {5, 6});
+    const auto& ahead = loader->LoadLevelsFromJSON2(Level::Hard, {5, 6});
+    ASSERT_EQ(ahead.size(), 2u);
+    EXPECT_EQ(ahead[0].title, "Level 5");
+    EXPECT_EQ(ahead[1].figures.size(), 6u);
+    loader->PrepareLevels(Level::Hard, numbers);
+    const auto& other = loader->LoadLevelsFromJSON2(Level::Hard, {9, 8, 7});
+    ASSERT_EQ(other.size(), 3u);
+    EXPECT_EQ(other[0].title, "Level 9");
+    EXPECT_EQ(other[1].figures.size(), 8u);
+    EXPECT_FALSE(other[2].ok);
+    // A batch still being read when the scene ends is waited for, not left writing into a loader
+    // that is gone.
+    loader->PrepareLevels(Level::Hard, numbers);
+    Node::Destroy(loader->GetNode());
+    world.EndFrame();
     Resources::Locate("");
     Log::SetQuiet(false);
+}
+
+TEST(WorkerPoolTest, AStartedJobRunsWhileTheCallerWorksAndWaitGivesItWhole) {
+    for (size_t workers : {size_t{0}, size_t{2}}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        WorkerPool pool(workers);
+        std::vector<std::atomic<int>> first(200), second(50);
+        const auto a = pool.Start(first.size(), [&](size_t i) { first[i].fetch_add(1); });
+        // A job run meanwhile waits for the started one, which ends whole.
+        pool.Run(second.size(), [&](size_t i) { second[i].fetch_add(1); });
+        for (auto& r : first) ASSERT_EQ(r.load(), 1);
+        for (auto& r : second) ASSERT_EQ(r.load(), 1);
+        pool.Wait(a);  // long done: returns at once
+        std::vector<std::atomic<int>> third(64);
+        const auto b = pool.Start(third.size(), [&](size_t i) { third[i].fetch_add(1); });
+        pool.Wait(b);
+        for (auto& r : third) ASSERT_EQ(r.load(), 1);
+        // Destroyed with a job under way, the pool lets it end first.
+        std::vector<std::atomic<int>> last(300);
+        {
+            WorkerPool shortLived(workers);
+            shortLived.Start(last.size(), [&](size_t i) { last[i].fetch_add(1); });
+        }
+        for (auto& r : last) ASSERT_EQ(r.load(), 1);
+    }
 }
 
 TEST(WorkerPoolTest, EveryPartRunsOnceWhateverThePoolAndTheJob) {
