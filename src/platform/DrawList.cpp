@@ -314,15 +314,18 @@ void DrawList::FindDamage(const RectF& screen) {
         if (!aligned || !keptNow_[j]) damage_.Add(now_[head + j].bounds, screen);
 }
 
-size_t DrawList::FirstShown(const RectF& area) const {
+size_t DrawList::FirstShown(const RectF& area, bool* covered) const {
     // Two pixels of margin: a renderer may truncate a fill's fractional edges.
     constexpr float m = 2;
+    if (covered) *covered = false;
     for (size_t i = count_; i-- > 0;) {
         const DrawCommand& c = now_[i];
         if (c.kind == DrawCommand::Kind::Fill && c.color.a == 255 && c.radius <= 0.5f && c.transient == 1 && !c.clipped &&
             c.rect.x <= area.x - m && c.rect.y <= area.y - m && c.rect.x + c.rect.w >= area.x + area.w + m &&
-            c.rect.y + c.rect.h >= area.y + area.h + m)
+            c.rect.y + c.rect.h >= area.y + area.h + m) {
+            if (covered) *covered = true;
             return i;
+        }
     }
     return 0;
 }
@@ -382,8 +385,12 @@ float DrawList::Replay(RenderBackend& b, bool full) {
         // The frame the backend kept is right outside the damage: clear and redraw inside it.
         for (const RectF& damage : damage_.Rects()) {
             b.SetClip(&damage);
-            b.FillRect(damage, background_, 0);
-            for (size_t i = FirstShown(damage); i < count_; ++i) {
+            // Under an opaque fill over all of it (the squared paper) the background would only
+            // be painted over.
+            bool covered = false;
+            const size_t first = FirstShown(damage, &covered);
+            if (!covered) b.FillRect(damage, background_, 0);
+            for (size_t i = first; i < count_; ++i) {
                 const DrawCommand& c = now_[i];
                 if (Empty(Intersect(c.bounds, damage))) continue;
                 const RectF clip = c.clipped ? Intersect(PixelAligned(c.clip), damage) : damage;

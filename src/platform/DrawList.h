@@ -66,7 +66,8 @@ private:
     static void Draw(RenderBackend& b, const DrawCommand& c);
     void FindDamage(const RectF& screen);
     // The first command to draw in `area`: the last one that paints all of it opaque, or 0.
-    size_t FirstShown(const RectF& area) const;
+    // `covered` (when given) tells whether that command paints all of it (0 may be either).
+    size_t FirstShown(const RectF& area, bool* covered = nullptr) const;
     void CollectHidden(const RectF& screen);
     struct ScrollClip {
         RectF clip;
