@@ -209,9 +209,20 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
     }
     size_t next = 0;
     std::vector<LineRenderer*> made;
+    const bool known = reuse && placed && card->width == width && card->given.size() == lines;
+    if (!known) card->given.assign(lines, {});
+    card->width = width;
     for (const Figure& figure : *picture) {
-        const Material& material = materials[static_cast<size_t>(figure.colorIndex) % materials.size()];
+        const size_t colour = static_cast<size_t>(figure.colorIndex) % materials.size();
+        const Material& material = materials[colour];
         for (const Line& line : figure.lines) {
+            const Vector3 a{position.x + offset.x + coef * line.pointA.x, position.y + offset.y + coef * line.pointA.y, 0};
+            const Vector3 b{position.x + offset.x + coef * line.pointB.x, position.y + offset.y + coef * line.pointB.y, 0};
+            CardLines::Given& given = card->given[next];
+            if (known && given.color == static_cast<int>(colour) && Near(given.a, a) && Near(given.b, b)) {
+                ++next;
+                continue;  // the object holds this line already
+            }
             LineRenderer* lr = reuse ? card->lines[next] : block->AddChild("Line")->AddComponent<LineRenderer>();
             if (!reuse) made.push_back(lr);
             if (!reuse && next == 0) local = lr->GetNode()->LocalPositionFor({position.x, position.y, 0});
@@ -224,14 +235,13 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
                 Node::MarkDirty();
             }
             if (!(lr->material() == material)) lr->SetMaterial(material);
-            const Vector3 a{position.x + offset.x + coef * line.pointA.x, position.y + offset.y + coef * line.pointA.y, 0};
-            const Vector3 b{position.x + offset.x + coef * line.pointB.x, position.y + offset.y + coef * line.pointB.y, 0};
             const auto& points = lr->Points();
             if (points.size() != 2) lr->SetPositions({a, b});
             else {
                 if (!Near(points[0], a)) lr->SetPosition(0, a);
                 if (!Near(points[1], b)) lr->SetPosition(1, b);
             }
+            given = {lr->GetPosition(0), lr->GetPosition(1), static_cast<int>(colour)};
         }
     }
     card->local = local, card->localSet = true;
@@ -321,19 +331,26 @@ std::vector<int> CollectionAction::ShownNumbers() const {
 
 void CollectionAction::FollowCards() {
     // The lines are placed in world space, so without this the frame of the scroll would show
-    // the cards moved and their pictures where they were.
+    // the cards moved and their pictures where they were. Cards out of sight are left to the
+    // redraw at the end of the frame, which places every picture anyway.
+    if (!World::HasCurrent()) return;
+    const World& world = World::Current();
+    const RectF screen{0, 0, world.ScreenSize().x, world.ScreenSize().y};
     for (const NodeHandle& handle : blocks) {
         Node* block = handle.Get();
         if (!block || block->DestroyPending()) continue;
         if (!cards_.count(block)) continue;  // not drawn yet
+        if (!world.ScreenRectOf(block).Overlaps(screen)) continue;
         CardLines& card = LinesOf(block);
         const Vector3 now = block->Position();
         const Vector3 by{now.x - card.placedAt.x, now.y - card.placedAt.y, 0};
         card.placedAt = now;
         if (by.x == 0 && by.y == 0) continue;
-        for (LineRenderer* line : card.lines) {
+        for (size_t i = 0; i < card.lines.size(); ++i) {
+            LineRenderer* line = card.lines[i];
             if (!line) continue;
             for (int p = 0; p < line->positionCount(); ++p) line->SetPosition(p, line->GetPosition(p) + by);
+            if (i < card.given.size() && line->positionCount() == 2) card.given[i].a = line->GetPosition(0), card.given[i].b = line->GetPosition(1);
         }
     }
 }

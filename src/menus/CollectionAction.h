@@ -126,6 +126,15 @@ private:
     struct CardLines {
         NodeHandle block;
         std::vector<LineRenderer*> lines;
+        // What each line object was last given (its two points and its colour), side by side,
+        // so that a redraw that changes nothing reads these instead of every object. Only this
+        // controller writes the cards' lines.
+        struct Given {
+            Vector3 a, b;
+            int color = -1;
+        };
+        std::vector<Given> given;
+        float width = -1;  // the width every line object was given
         Handle<TextLabel> name;
         size_t children = 0;
         Vector3 placedAt;
