@@ -6,10 +6,13 @@
 
 namespace {
 unsigned long g_changeStamp = 1;
+unsigned long g_structureStamp = 1;
 }
 
 unsigned long Node::ChangeStamp() { return g_changeStamp; }
 void Node::MarkDirty() { ++g_changeStamp; }
+unsigned long Node::StructureStamp() { return g_structureStamp; }
+void Node::MarkStructureChanged() { ++g_structureStamp; }
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 
@@ -32,6 +35,7 @@ Node* Node::AddChild(std::string name) {
     raw->parent_ = this;
     children_.push_back(std::move(child));
     MarkDirty();
+    MarkStructureChanged();
     return raw;
 }
 
@@ -43,6 +47,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
     parent_ = nullptr;
+    MarkStructureChanged();
     return self;
 }
 
@@ -53,6 +58,7 @@ void Node::SetParent(Node* parent) {
     if (!self) return;
     parent_ = parent;
     parent->children_.push_back(std::move(self));
+    MarkStructureChanged();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
     MarkDirty();
@@ -72,6 +78,7 @@ void Node::SetAsLastSibling() {
     parent_ = p;
     p->children_.push_back(std::move(self));
     MarkDirty();
+    MarkStructureChanged();
 }
 
 Node* Node::Find(const std::string& name, bool activeOnly) {
@@ -106,6 +113,7 @@ void Node::SetActive(bool active) {
     activeSelf_ = active;
     bool nowActive = ActiveInHierarchy();
     MarkDirty();
+    MarkStructureChanged();
     if (wasActive != nowActive) PropagateActive(nowActive);
 }
 
@@ -152,6 +160,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
     raw->node_ = this;
     components_.push_back(std::move(c));
     MarkDirty();
+    MarkStructureChanged();
     if (ActiveInHierarchy()) {
         Handle<Component> h(raw);
         raw->awoken_ = true;
@@ -241,6 +250,7 @@ Node* Node::Instantiate(const Node* original, Node* parent) {
     }
     target->children_.push_back(std::move(copy));
     MarkDirty();
+    MarkStructureChanged();
     if (raw->ActiveInHierarchy()) raw->ActivateComponents();
     return raw;
 }

@@ -130,6 +130,10 @@ public:
     // Change counter of anything that affects drawing (the frame loop skips unchanged frames).
     static unsigned long ChangeStamp();
     static void MarkDirty();
+    // Grows whenever a node or component is added, removed, moved in the tree or switched on or
+    // off: while it stays, the frame loop's walk would find the same components to update.
+    static unsigned long StructureStamp();
+    static void MarkStructureChanged();
 
 private:
     friend class World;

@@ -99,6 +99,7 @@ void World::DoLoadScene(int index) {
         Memory::ReturnFreedMemory();  // the old scene's memory, before the new one is built
     }
     sceneRoot_ = std::make_unique<Node>("Scene");
+    Node::MarkStructureChanged();
     // Build inactive so every component gets its fields before Awake, then wake the scene.
     sceneRoot_->SetActive(false);
     activeScene_ = index;
@@ -189,17 +190,30 @@ void World::DispatchInput(const std::vector<InputEvent>& events) {
 }
 
 void World::UpdatePhase() {
-    auto run = [&](Node* root) {
-        std::vector<Handle<Component>> comps;
+    auto run = [&](Node* root, UpdateList& list) {
         if (!root->ActiveInHierarchy()) return;
-        std::vector<Node*> stack{root};
-        while (!stack.empty()) {
-            Node* n = stack.back();
-            stack.pop_back();
-            for (auto& c : n->Components())
-                if (!c->started_ || c->HasUpdate()) comps.emplace_back(c.get());
-            for (size_t i = n->ChildCount(); i-- > 0;)
-                if (Node* child = n->Child(i); ActiveUnderActiveParent(child)) stack.push_back(child);
+        // The walk finds what the last one found while nothing was added, removed, moved or
+        // switched since (the collection's thousands of line objects): the list is kept, less
+        // what has started and has nothing to update.
+        auto& comps = list.comps;
+        if (list.root == root && list.stamp == Node::StructureStamp()) {
+            std::erase_if(comps, [](const Handle<Component>& h) {
+                const Component* c = h.Get();
+                return !c || (c->started_ && !c->HasUpdate());
+            });
+        } else {
+            comps.clear();
+            std::vector<Node*> stack{root};
+            while (!stack.empty()) {
+                Node* n = stack.back();
+                stack.pop_back();
+                for (auto& c : n->Components())
+                    if (!c->started_ || c->HasUpdate()) comps.emplace_back(c.get());
+                for (size_t i = n->ChildCount(); i-- > 0;)
+                    if (Node* child = n->Child(i); ActiveUnderActiveParent(child)) stack.push_back(child);
+            }
+            list.root = root;
+            list.stamp = Node::StructureStamp();
         }
         // Start first for everything that existed when the frame began, then Update.
         for (auto& h : comps) {
@@ -214,8 +228,8 @@ void World::UpdatePhase() {
             if (c && c->started_ && c->IsActiveAndEnabled() && !c->destroyPending_) c->Update();
         }
     };
-    run(persistentRoot_.get());
-    run(sceneRoot_.get());
+    run(persistentRoot_.get(), updateLists_[0]);
+    run(sceneRoot_.get(), updateLists_[1]);
     routines_.RunUpdatePhase();
     tweens_.Update(Time::deltaTime);
 }
@@ -256,6 +270,7 @@ void World::DestroyQueued() {
             if (c->awoken_) c->OnDestroy();
             c->life_.Kill();
             if (n) {
+                Node::MarkStructureChanged();
                 auto& v = n->components_;
                 auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
                 if (it != v.end()) v.erase(it);

@@ -120,6 +120,13 @@ private:
     Camera camera_;
     RoutineRunner routines_;
     TweenManager tweens_;
+    // What the update walk found under each root (persistent, scene), and when.
+    struct UpdateList {
+        const Node* root = nullptr;
+        unsigned long stamp = 0;
+        std::vector<Handle<Component>> comps;
+    };
+    UpdateList updateLists_[2];
     std::vector<NodeHandle> destroyNodes_;
     std::vector<Handle<Component>> destroyComponents_;
     std::map<int, SceneBuilder> scenes_;
