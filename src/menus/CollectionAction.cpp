@@ -219,9 +219,14 @@ void CollectionAction::DrawPicture(Node* block, Level range, const Composition* 
             const Vector3 a{position.x + offset.x + coef * line.pointA.x, position.y + offset.y + coef * line.pointA.y, 0};
             const Vector3 b{position.x + offset.x + coef * line.pointB.x, position.y + offset.y + coef * line.pointB.y, 0};
             CardLines::Given& given = card->given[next];
-            if (known && given.color == static_cast<int>(colour) && Near(given.a, a) && Near(given.b, b)) {
+            if (known && given.color == static_cast<int>(colour)) {
+                // The object holds this line's colour and width already: at most its points move
+                // (a card out of sight, which the scroll did not move along).
+                LineRenderer* lr = card->lines[next];
                 ++next;
-                continue;  // the object holds this line already
+                if (!Near(given.a, a)) lr->SetPosition(0, a), given.a = a;
+                if (!Near(given.b, b)) lr->SetPosition(1, b), given.b = b;
+                continue;
             }
             LineRenderer* lr = reuse ? card->lines[next] : block->AddChild("Line")->AddComponent<LineRenderer>();
             if (!reuse) made.push_back(lr);

@@ -111,6 +111,11 @@ void SdlRenderer::FlushClear() {
     if (!pendingClear_) return;
     const Color c = *pendingClear_;
     pendingClear_.reset();
+    if (c.a == 255 && surface_blend::Supports(direct_)) {
+        SDL_RenderFlush(renderer_);
+        surface_blend::FillOpaque(direct_, {0, 0, direct_->w, direct_->h}, c, nullptr);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);  // the whole output, whatever the clip
 }
@@ -139,9 +144,13 @@ void SdlRenderer::FillRect(const RectF& px, Color c, float cornerRadiusPx) {
         const SDL_Rect r{static_cast<int>(f.x), static_cast<int>(f.y), std::max(1, static_cast<int>(f.w)),
                          std::max(1, static_cast<int>(f.h))};
         SDL_RenderFlush(renderer_);  // what was drawn before goes first
-        SDL_SetClipRect(direct_, clip_ ? &*clip_ : nullptr);
-        SDL_FillRect(direct_, &r, SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a));
-        SDL_SetClipRect(direct_, nullptr);
+        if (surface_blend::Supports(direct_)) {
+            surface_blend::FillOpaque(direct_, r, c, clip_ ? &*clip_ : nullptr);
+        } else {
+            SDL_SetClipRect(direct_, clip_ ? &*clip_ : nullptr);
+            SDL_FillRect(direct_, &r, SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a));
+            SDL_SetClipRect(direct_, nullptr);
+        }
     } else {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

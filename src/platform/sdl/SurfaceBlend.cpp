@@ -61,6 +61,12 @@ void FillRects(SDL_Surface* target, const SDL_Rect* rects, int count, Color c, c
     pixman_image_unref(dst);
 }
 
+void FillOpaque(SDL_Surface* target, SDL_Rect r, Color c, const SDL_Rect* clip) {
+    if (!Within(r, target, clip)) return;
+    pixman_fill(static_cast<uint32_t*>(target->pixels), target->pitch / 4, 32, r.x, r.y, r.w, r.h,
+                SDL_MapRGBA(target->format, c.r, c.g, c.b, 255));
+}
+
 SDL_Surface* Resample(SDL_Surface* picture, int w, int h) {
     if (picture->format->format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -21,6 +21,10 @@ bool Supports(const SDL_Surface* target);
 // Blends `c` over each rectangle (SDL's coordinates, y down), within `clip` when given.
 void FillRects(SDL_Surface* target, const SDL_Rect* rects, int count, Color c, const SDL_Rect* clip);
 
+// Sets every pixel of `r` (within `clip` when given) to the opaque colour `c`, as SDL_FillRect
+// would; SDL's own fill wrote most of a redraw's thin pieces one pixel at a time.
+void FillOpaque(SDL_Surface* target, SDL_Rect r, Color c, const SDL_Rect* clip);
+
 // `picture` (ARGB8888) resampled to w x h as Composite would draw it there: a picture cached
 // for one size is then copied pixel for pixel. nullptr when it cannot be made.
 SDL_Surface* Resample(SDL_Surface* picture, int w, int h);
