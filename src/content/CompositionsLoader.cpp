@@ -37,7 +37,7 @@ LevelLoadResult CompositionsLoader::LoadLevelFromJSON2(Level level, int count) {
 
 CompositionsLoader::~CompositionsLoader() { FinishBatch(); }
 
-void CompositionsLoader::StartBatch(Level level, const std::vector<int>& numbers) {
+void CompositionsLoader::PrepareLevels(Level level, const std::vector<int>& numbers) {
     FinishBatch();
     if (batch_.size() < numbers.size()) batch_.resize(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) batch_[i].resource = ResourceName(level, numbers[i]);
@@ -59,12 +59,10 @@ void CompositionsLoader::FinishBatch() {
     if (pending_) WorkerPool::Shared().Wait(std::exchange(pending_, 0));
 }
 
-void CompositionsLoader::PrepareLevels(Level level, const std::vector<int>& numbers) { StartBatch(level, numbers); }
-
 const std::vector<CompositionsLoader::BatchLevel>& CompositionsLoader::LoadLevelsFromJSON2(Level level,
                                                                                         const std::vector<int>& numbers) {
     const bool prepared = pending_ && pendingLevel_ == level && pendingNumbers_ == numbers;
-    if (!prepared) StartBatch(level, numbers);
+    if (!prepared) PrepareLevels(level, numbers);
     FinishBatch();
     batch_.resize(numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i)

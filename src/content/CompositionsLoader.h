@@ -64,7 +64,6 @@ public:
     std::string areaSize;
 
 private:
-    void StartBatch(Level level, const std::vector<int>& numbers);
     void FinishBatch();
     std::vector<BatchLevel> batch_;  // kept, so warm batches reuse the lists' storage
     // The batch being read on the workers: batch_ is theirs until it is waited for.
